@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The studio's data files are in the Windows-1252 code page, one byte per
+// character. Qt has no codec for it (Latin-1 differs in 0x80-0x9F, where
+// "€", "“" and "”" live), so the table is ours.
+namespace Cp1252 {
+
+QString decode(const QByteArray &bytes);
+// Characters the code page lacks become "?".
+QByteArray encode(const QString &text);
+bool canEncode(QChar c);
+
+} // namespace Cp1252

@@ -1,0 +1,91 @@
+#include "store/DataFolder.h"
+
+#include "store/RecordReader.h"
+#include "store/RecordWriter.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QSaveFile>
+
+DataFolder::DataFolder(const QString &path) : m_dir(QDir(path).absolutePath()) {}
+
+QString DataFolder::filePath(const QString &fileName) const
+{
+    return m_dir.filePath(fileName);
+}
+
+bool DataFolder::isSafeFileName(const QString &fileName)
+{
+    if (fileName.isEmpty() || fileName == QLatin1String(".") || fileName == QLatin1String(".."))
+        return false;
+    for (QChar c : fileName) {
+        if (c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return false;
+    }
+    return true;
+}
+
+bool DataFolder::exists(const QString &fileName) const
+{
+    return isSafeFileName(fileName) && QFile::exists(filePath(fileName));
+}
+
+std::unique_ptr<QIODevice> DataFolder::openForReading(const QString &fileName) const
+{
+    if (!isSafeFileName(fileName))
+        return nullptr;
+    auto file = std::make_unique<QFile>(filePath(fileName));
+    if (!file->open(QIODevice::ReadOnly))
+        return nullptr;
+    return file;
+}
+
+bool DataFolder::read(const QString &fileName,
+                      const std::function<bool(RecordReader &)> &reading) const
+{
+    const auto device = openForReading(fileName);
+    if (!device)
+        return false;
+    RecordReader reader(device.get());
+    return reading(reader);
+}
+
+bool DataFolder::write(const QString &fileName,
+                       const std::function<void(RecordWriter &)> &writing) const
+{
+    QByteArray content;
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::WriteOnly);
+    RecordWriter writer(&buffer);
+    writing(writer);
+    if (!writer.ok())
+        return false;
+    return writeBytes(fileName, content);
+}
+
+bool DataFolder::writeBytes(const QString &fileName, const QByteArray &content) const
+{
+    if (!isSafeFileName(fileName))
+        return false;
+    QSaveFile file(filePath(fileName));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(content) != content.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool DataFolder::remove(const QString &fileName) const
+{
+    return exists(fileName) && QFile::remove(filePath(fileName));
+}
+
+bool DataFolder::discard(const QString &fileName) const
+{
+    if (!exists(fileName))
+        return false;
+    QFile file(filePath(fileName));
+    return file.moveToTrash() || file.remove();
+}
