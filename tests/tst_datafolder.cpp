@@ -1,0 +1,102 @@
+#include "Fixtures.h"
+
+#include "store/DataFolder.h"
+#include "store/FileNames.h"
+#include "store/RecordWriter.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+class TestDataFolder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void composesFileNames()
+    {
+        const QString customer = FileNames::cardKey(QStringLiteral("Rezev Uroze"), NameKind::Customer);
+        QCOMPARE(customer, QStringLiteral("Rezev Uroze-schedaC"));
+        QCOMPARE(FileNames::jobCard(customer, 3), QStringLiteral("Gestrum-Rezev Uroze-schedaC 3"));
+        const QString bianchi =
+            FileNames::jobCard(FileNames::cardKey(QStringLiteral("Bianchi"), NameKind::Supplier), 10);
+        QCOMPARE(bianchi, QStringLiteral("Gestrum-Bianchi-schedaF 10"));
+        QCOMPARE(FileNames::phases(bianchi), QStringLiteral("Gestrum-Bianchi-schedaF 10fasi"));
+        QCOMPARE(FileNames::letters(bianchi), QStringLiteral("Gestrum-Bianchi-schedaF 10lettere"));
+        QCOMPARE(FileNames::income(bianchi), QStringLiteral("Gestrum-Bianchi-schedaF 10entrate"));
+        QCOMPARE(FileNames::outgoings(bianchi), QStringLiteral("Gestrum-Bianchi-schedaF 10uscite"));
+        QCOMPARE(FileNames::contactCard(QStringLiteral("Bianchi")), QStringLiteral("Gestrum-Bianchi"));
+        QCOMPARE(FileNames::customerList(), QStringLiteral("Gestrum-elencoclienti"));
+        QCOMPARE(FileNames::supplierList(), QStringLiteral("Gestrum-elencofornitori"));
+        QCOMPARE(FileNames::studio(), QStringLiteral("Gestrum-studio"));
+    }
+
+    void neverOpensAPathOutsideTheFolder_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("parent") << QStringLiteral("../x");
+        QTest::newRow("subfolder") << QStringLiteral("a/b");
+        QTest::newRow("backslash") << QStringLiteral("a\\b");
+        QTest::newRow("dot dot") << QStringLiteral("..");
+        QTest::newRow("control character") << QStringLiteral("a\nb");
+        QTest::newRow("empty") << QString();
+    }
+
+    void neverOpensAPathOutsideTheFolder()
+    {
+        QFETCH(QString, fileName);
+        const auto outer = Fixtures::copyOf();
+        QDir(outer->path()).mkdir(QStringLiteral("data"));
+        QDir(outer->path()).mkdir(QStringLiteral("a"));
+        const DataFolder folder(outer->filePath(QStringLiteral("data")));
+        QVERIFY(!folder.write(fileName, [](RecordWriter &w) { w.text(QStringLiteral("x")); }));
+        QVERIFY(!folder.openForReading(fileName));
+        QVERIFY(!folder.remove(fileName));
+        QCOMPARE(QDir(outer->path()).entryList(QDir::Files).size(), 0);
+        QCOMPARE(QDir(outer->filePath(QStringLiteral("a"))).entryList(QDir::Files).size(), 0);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 0);
+    }
+
+    void writesWholeFilesAndDeletes()
+    {
+        const auto dir = Fixtures::copyOf();
+        const DataFolder folder(dir->path());
+        QVERIFY(folder.write(QStringLiteral("Gestrum-x"),
+                             [](RecordWriter &w) { w.number(qint64(1)).text(QStringLiteral("a")).endRecord(); }));
+        QCOMPARE(Fixtures::readBytes(dir->filePath(QStringLiteral("Gestrum-x"))), QByteArray("1,\"a\"\r\n"));
+        QVERIFY(folder.remove(QStringLiteral("Gestrum-x")));
+        QVERIFY2(!folder.remove(QStringLiteral("Gestrum-x")), "deleting a missing file fails");
+    }
+
+    // A write that fails halfway (here the file-size limit of the process,
+    // which stops writes as a full disk does, even for root) keeps the old file.
+    void failedWriteLeavesThePreviousFileByteIdentical()
+    {
+        const auto dir = Fixtures::copyOf(QStringLiteral("registry-three-lines"));
+        const DataFolder folder(dir->path());
+        const QString path = dir->filePath(QStringLiteral("Gestrum-elencoclienti"));
+        const QByteArray before = Fixtures::readBytes(path);
+        QVERIFY(!before.isEmpty());
+
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit original{};
+        getrlimit(RLIMIT_FSIZE, &original);
+        rlimit limited = original;
+        limited.rlim_cur = 4096;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        const bool written = folder.write(QStringLiteral("Gestrum-elencoclienti"), [](RecordWriter &w) {
+            for (int i = 1; i <= 1000; ++i)
+                w.number(qint64(i)).text(QStringLiteral("nominativo numero %1").arg(i)).endRecord();
+        });
+        setrlimit(RLIMIT_FSIZE, &original);
+
+        QVERIFY(!written);
+        QCOMPARE(Fixtures::readBytes(path), before);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files).size(), 5);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataFolder)
+#include "tst_datafolder.moc"
