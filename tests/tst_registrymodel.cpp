@@ -1,0 +1,336 @@
+#include "FakeDialogs.h"
+#include "Fixtures.h"
+
+#include "registry/RegistryModel.h"
+#include "shell/Session.h"
+#include "store/NameList.h"
+#include "store/RegistryFiles.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+using K = NameKind;
+using F = RegistryModel::ContactField;
+using J = RegistryModel::JobField;
+
+struct Studio
+{
+    explicit Studio(const QString &fixture = QString())
+        : dir(Fixtures::copyOf(fixture)), session(dir->path(), dialogs)
+    {
+        model().load();
+    }
+    RegistryModel &model() { return session.registry(); }
+    QString file(const QString &name) const { return dir->filePath(name); }
+    bool exists(const QString &name) const { return QFile::exists(file(name)); }
+
+    void addNames(K kind, const QStringList &names)
+    {
+        for (const QString &name : names) {
+            model().cancelladati();
+            model().setContactField(F::Nom, name);
+            model().saveAsNew(kind);
+        }
+    }
+    QStringList shownNames(K kind)
+    {
+        QStringList out;
+        for (const ListRow &row : model().rows(kind))
+            out.append(QStringLiteral("%1:%2:%3").arg(row.position).arg(row.registration).arg(row.name));
+        return out;
+    }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    FakeDialogs dialogs;
+    Session session;
+};
+
+} // namespace
+
+class TestRegistryModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsOnFixtureWithSortedLists()
+    {
+        Studio s(QStringLiteral("registry-three-lines"));
+        QCOMPARE(s.shownNames(K::Customer),
+                 (QStringList{"1:2:Bianchi", "2:1:Rezev Uroze", "3:0:", "4:0:", "5:0:"}));
+        QCOMPARE(s.model().passo(), QStringLiteral("scegliere un cliente dall'elenco"));
+        QVERIFY(s.dialogs.shown().isEmpty());
+    }
+
+    void scrollsRowsBeyondTheCount()
+    {
+        Studio s;
+        s.addNames(K::Customer, {"A", "B", "C", "D", "E", "F", "G"});
+        s.model().setScrollPosition(K::Customer, 3);
+        QCOMPARE(s.model().rows(K::Customer)[0].name, QStringLiteral("C"));
+        QCOMPARE(s.model().rows(K::Customer)[4].name, QStringLiteral("G"));
+        s.model().setScrollPosition(K::Customer, 5);
+        QCOMPARE(s.shownNames(K::Customer),
+                 (QStringList{"5:5:E", "6:6:F", "7:7:G", "8:0:", "9:0:"}));
+        s.model().setScrollPosition(K::Customer, 2000);
+        QCOMPARE(s.model().scrollPosition(K::Customer), 996);
+    }
+
+    void selectsANameAndAnEmptyRow()
+    {
+        Studio s(QStringLiteral("registry-three-lines"));
+        s.model().select(K::Customer, 2);
+        QCOMPARE(s.model().contact()[F::Nom], QStringLiteral("Rezev Uroze"));
+        QVERIFY(!s.model().isNameEnabled());
+        QCOMPARE(s.model().currentCardKey(), QStringLiteral("Rezev Uroze-schedaC"));
+        QCOMPARE(s.model().currentPosition(), 2);
+        QCOMPARE(s.model().jobNumber(), 1);
+
+        s.model().setJobNumber(3);
+        QCOMPARE(s.model().jobCaption(), QStringLiteral("scheda lavoro n. 3"));
+        QCOMPARE(s.model().job()[J::Onor], QStringLiteral("1500,00"));
+
+        s.model().select(K::Supplier, 1);
+        QVERIFY2(!s.model().rows(K::Customer)[1].optionOn, "selecting a supplier turns the customer off");
+        QCOMPARE(s.model().currentKind(), K::Supplier);
+
+        s.model().select(K::Customer, 4);
+        QVERIFY(s.model().isNameEnabled());
+        QVERIFY(s.model().currentCardKey().isEmpty());
+        QCOMPARE(s.model().contact(), CardFields{});
+        QCOMPARE(s.model().job(), CardFields{});
+    }
+
+    void savesNewNames()
+    {
+        Studio s;
+        s.model().saveAsNew(K::Customer);
+        QCOMPARE(s.dialogs.lastText(),
+                 QStringLiteral("Non è stato digitato alcun nominativo: non è possibile archiviare."));
+        QVERIFY(QDir(s.dir->path()).isEmpty());
+
+        s.addNames(K::Customer, {"Rezev Uroze"});
+        QCOMPARE(Fixtures::readBytes(s.file("Gestrum-elencoclienti")), QByteArray("1\r\n1,\"Rezev Uroze\"\r\n"));
+        QCOMPARE(Fixtures::readBytes(s.file("Gestrum-elencofornitori")), QByteArray("0\r\n"));
+        QVERIFY(s.exists("Gestrum-Rezev Uroze"));
+        QCOMPARE(s.model().currentCardKey(), QStringLiteral("Rezev Uroze-schedaC"));
+
+        s.addNames(K::Customer, {"REZEV UROZE"});
+        QCOMPARE(s.dialogs.lastText(),
+                 QStringLiteral("Attenzione: già esiste un simile cliente, modificare il nome."));
+        QCOMPARE(s.dialogs.shown().last().title, QStringLiteral("Gestrum"));
+        s.dialogs.clear();
+        s.addNames(K::Supplier, {"REZEV UROZE"});
+        QVERIFY(s.dialogs.shown().isEmpty());
+        QCOMPARE(s.model().list(K::Supplier).count(), 1);
+    }
+
+    void refusesUnsafeNamesBeforeWriting_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("parent") << QStringLiteral("../x");
+        QTest::newRow("slash") << QStringLiteral("a/b");
+    }
+
+    void refusesUnsafeNamesBeforeWriting()
+    {
+        QFETCH(QString, name);
+        Studio s;
+        s.addNames(K::Customer, {name});
+        QVERIFY(s.dialogs.lastText().startsWith(QStringLiteral("Il nominativo non può contenere")));
+        QVERIFY(QDir(s.dir->path()).isEmpty());
+        QCOMPARE(s.model().list(K::Customer).count(), 0);
+    }
+
+    void quoteInANameIsKeptConsistent()
+    {
+        Studio s;
+        s.addNames(K::Customer, {"Ditta \"Alfa\""});
+        s.model().apri();
+        s.model().select(K::Customer, 1);
+        QCOMPARE(s.model().contact()[F::Nom], QStringLiteral("Ditta ”Alfa”"));
+    }
+
+    void fullListIsRefused()
+    {
+        Studio s;
+        NameList full;
+        for (int i = 1; i <= NameList::capacity; ++i)
+            full.append(QStringLiteral("n%1").arg(i, 4, 10, QChar(u'0')));
+        QVERIFY(RegistryFiles::writeLists(s.session.dataFolder(), full, NameList()));
+        const QByteArray before = Fixtures::readBytes(s.file("Gestrum-elencoclienti"));
+        s.model().apri();
+        s.addNames(K::Customer, {"uno di troppo"});
+        QVERIFY(s.dialogs.lastText().contains(QStringLiteral("1000")));
+        QCOMPARE(Fixtures::readBytes(s.file("Gestrum-elencoclienti")), before);
+        QVERIFY(!s.exists("Gestrum-uno di troppo"));
+    }
+
+    void deleteRenumbersAndRemovesEveryJobCard()
+    {
+        Studio s;
+        s.addNames(K::Customer, {"A", "B", "C", "D", "E"});
+        const QStringList jobFiles = {"Gestrum-C-schedaC 1", "Gestrum-C-schedaC 2", "Gestrum-C-schedaC 4",
+                                      "Gestrum-C-schedaC 4entrate", "Gestrum-C-schedaC 1fasi"};
+        for (const QString &f : jobFiles)
+            Fixtures::writeBytes(s.file(f), "\"x\"\r\n");
+        s.model().removeRow(K::Customer, 3);
+        QCOMPARE(s.dialogs.lastText(),
+                 QStringLiteral("Attenzione: verrà rimosso il cliente C e la scheda lavoro a lui collegata. Procedo?"));
+        QCOMPARE(s.shownNames(K::Customer), (QStringList{"1:1:A", "2:2:B", "3:3:D", "4:4:E", "5:0:"}));
+        QCOMPARE(Fixtures::readBytes(s.file("Gestrum-elencoclienti")),
+                 QByteArray("4\r\n1,\"A\"\r\n2,\"B\"\r\n3,\"D\"\r\n4,\"E\"\r\n"));
+        QVERIFY(!s.exists("Gestrum-C"));
+        for (const QString &f : jobFiles)
+            QVERIFY2(!s.exists(f), qPrintable(f));
+        s.addNames(K::Customer, {"F"});
+        QCOMPARE(s.model().list(K::Customer).registration(5), 5);
+    }
+
+    void deleteAnsweredNoOrOnAnEmptyRowChangesNothing()
+    {
+        Studio s;
+        s.addNames(K::Customer, {"A"});
+        s.dialogs.answerNext(Dialogs::Answer::No);
+        s.model().removeRow(K::Customer, 1);
+        s.model().removeRow(K::Customer, 2);
+        QCOMPARE(s.model().list(K::Customer).count(), 1);
+        QVERIFY(s.exists("Gestrum-A"));
+    }
+
+    void deletingACustomerKeepsTheCardItSharesWithASupplier()
+    {
+        Studio s;
+        s.addNames(K::Customer, {"Bianchi"});
+        s.addNames(K::Supplier, {"Bianchi"});
+        Fixtures::writeBytes(s.file("Gestrum-Bianchi-schedaF 1"), "\"x\"\r\n");
+        s.model().removeRow(K::Customer, 1);
+        QVERIFY(s.exists("Gestrum-Bianchi"));
+        QVERIFY(s.exists("Gestrum-Bianchi-schedaF 1"));
+        s.model().removeRow(K::Supplier, 1);
+        QVERIFY(!s.exists("Gestrum-Bianchi"));
+    }
+
+    void sortsIgnoringCaseAfterReading()
+    {
+        Studio s;
+        s.addNames(K::Customer, {"Zazoz", "bianchi"});
+        QCOMPARE(s.model().rows(K::Customer)[0].name, QStringLiteral("Zazoz"));
+        s.model().apri();
+        QCOMPARE(s.shownNames(K::Customer).mid(0, 2), (QStringList{"1:2:bianchi", "2:1:Zazoz"}));
+    }
+
+    void copyAndPaste()
+    {
+        Studio s(QStringLiteral("registry-three-lines"));
+        s.model().select(K::Customer, 2);
+        s.model().copy();
+        QVERIFY(s.model().isPasteEnabled());
+        s.model().select(K::Customer, 5);
+        QVERIFY(s.model().contact()[F::Nom].isEmpty());
+        s.model().paste();
+        QCOMPARE(s.model().contact()[F::Cit], QStringLiteral("Città di Castello"));
+        QCOMPARE(s.model().contact()[F::Nom], QStringLiteral("Rezev Uroze"));
+    }
+
+    void dataCheckMessages()
+    {
+        Studio empty;
+        empty.model().controlla();
+        QCOMPARE(empty.dialogs.lastText(), QStringLiteral("Non è stato immesso alcun dato."));
+
+        Studio s(QStringLiteral("registry-three-lines"));
+        s.model().controlla();
+        QCOMPARE(s.dialogs.lastText(),
+                 QStringLiteral("Bisogna scegliere un cliente o un fornitore per il quale visualizzare i dati archiviati."));
+        s.model().select(K::Supplier, 1);
+        s.model().controlla();
+        QCOMPARE(s.dialogs.lastText(),
+                 QStringLiteral("Digitare tutti i dati anagrafici essenziali (indicati a sfondo giallo intenso)."));
+        s.model().select(K::Customer, 2);
+        s.model().controlla();
+        QCOMPARE(s.dialogs.lastText(),
+                 QStringLiteral("Non è stato digitato alcun lavoro nella scheda: è possibile farlo successivamente."));
+        QCOMPARE(s.dialogs.shown().last().icon, Dialogs::Icon::Exclamation);
+        s.model().setJobNumber(3);
+        s.model().controlla();
+        QCOMPARE(s.dialogs.lastText(), QStringLiteral("I dati sono stati immessi correttamente"));
+        QCOMPARE(s.dialogs.shown().last().icon, Dialogs::Icon::None);
+    }
+
+    void savesJobCards_data()
+    {
+        QTest::addColumn<QString>("dat");
+        QTest::addColumn<QString>("cons");
+        QTest::addColumn<QString>("onor");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("fee formatted") << "01/02/07" << "15/03/07" << "1500" << QString() << "1500,00";
+        QTest::newRow("decimals") << "01/02/07" << "15/03/07" << "1500,5" << QString() << "1500,50";
+        QTest::newRow("empty fee") << "01/02/07" << "15/03/07" << "" << QString() << "";
+        QTest::newRow("short date")
+            << "1/2/07" << "15/03/07" << "1500" << "Correggere la data dell'incarico: usare il formato gg/mm/aa." << "";
+        QTest::newRow("no delivery date")
+            << "01/02/07" << "" << "1500" << "Correggere la data della consegna: usare il formato gg/mm/aa." << "";
+        const QString feeMessage = QStringLiteral(
+            "Correggere il dato numerici dell'onorario: digitare solo numeri e la virgola per i decimali.");
+        QTest::newRow("thousands point") << "01/02/07" << "15/03/07" << "1.500" << feeMessage << "";
+        QTest::newRow("several commas") << "01/02/07" << "15/03/07" << "1,2,3" << feeMessage << "";
+    }
+
+    void savesJobCards()
+    {
+        QFETCH(QString, dat);
+        QFETCH(QString, cons);
+        QFETCH(QString, onor);
+        QFETCH(QString, message);
+        QFETCH(QString, stored);
+        Studio s(QStringLiteral("registry-three-lines"));
+        s.model().select(K::Customer, 2);
+        s.model().setJobNumber(2);
+        QCOMPARE(s.model().job(), CardFields{});
+        s.model().setJobField(J::Lav, QStringLiteral("progetto"));
+        s.model().setJobField(J::Dat, dat);
+        s.model().setJobField(J::Cons, cons);
+        s.model().setJobField(J::Onor, onor);
+        s.model().salvascheda();
+        QCOMPARE(s.dialogs.lastText(), message);
+        const auto card = RegistryFiles::readJobCard(s.session.dataFolder(), QStringLiteral("Rezev Uroze-schedaC"), 2);
+        QCOMPARE(bool(card), message.isEmpty());
+        if (card)
+            QCOMPARE((*card)[J::Onor], stored);
+    }
+
+    void jobButtonsCheckInOrder()
+    {
+        Studio s(QStringLiteral("registry-three-lines"));
+        QVERIFY(!s.model().checkPhases());
+        QCOMPARE(s.dialogs.lastText(),
+                 QStringLiteral("Bisogna salvare prima i dati del cliente o del fornitore a cui associare la scheda lavoro."));
+        s.model().select(K::Customer, 2);
+        QVERIFY(!s.model().checkLetters());
+        QCOMPARE(s.dialogs.lastText(), QStringLiteral("Non esiste un lavoro richiesto: digitarne uno."));
+        QVERIFY(!s.model().checkLedger());
+        QCOMPARE(s.dialogs.lastText(), QStringLiteral("Non esiste alcun onorario inserito."));
+        s.model().setJobNumber(3);
+        QVERIFY(s.model().checkPhases() && s.model().checkLetters() && s.model().checkLedger());
+
+        s.model().select(K::Supplier, 1);
+        s.model().setJobField(J::Lav, QStringLiteral("fornitura"));
+        QVERIFY(!s.model().checkPhases());
+        QCOMPARE(s.dialogs.lastText(), QStringLiteral("Non sono previste fasi lavorative per i fornitori."));
+    }
+
+    void stepHint()
+    {
+        Studio s;
+        QCOMPARE(s.model().passo(), QStringLiteral("digitare i dati dei clienti"));
+        s.addNames(K::Customer, {"A"});
+        s.model().select(K::Customer, 1);
+        QCOMPARE(s.model().passo(), QStringLiteral("digitare i dati dei fornitori"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRegistryModel)
+#include "tst_registrymodel.moc"
