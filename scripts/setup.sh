@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
   libzip-dev zipcmp zipmerge ziptool
+  fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth
 )
 

@@ -1,17 +1,26 @@
+#include "registry/ui/RegistryWindow.h"
 #include "shell/Session.h"
+#include "shell/SilentMusicPlayer.h"
+#include "shell/ui/ApplicationShell.h"
 #include "shell/ui/QtDialogs.h"
+#include "shell/ui/WindowManager.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLabel>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
     QtDialogs dialogs;
     Session session(QDir::currentPath(), dialogs);
-    QLabel window(session.values().productTitle + QStringLiteral(" - ") +
-                  session.values().subtitle);
-    window.show();
+    WindowManager windows(session);
+    windows.registerWindow(QStringLiteral("anagrafica"),
+                           [&windows] { return new RegistryWindow(windows); });
+
+    SilentMusicPlayer music;
+    ApplicationShell shell(session, windows, music);
+    QObject::connect(&shell, &ApplicationShell::finished, &app, &QApplication::quit);
+    shell.start();
     return app.exec();
 }

@@ -7,6 +7,8 @@
 #include "store/NameKeyGuard.h"
 #include "store/RecordWriter.h"
 
+#include <QFile>
+
 #include <algorithm>
 
 namespace {
@@ -182,6 +184,19 @@ void RegistryModel::removeRow(NameKind kind, int row)
     if (listsWritten)
         removeNameFiles(name, kind);
     emit changed();
+}
+
+void RegistryModel::elimina()
+{
+    const QString gestrumFiles = QStringLiteral("File Gestrum- (Gestrum-*)");
+    const QString path = m_session.dialogs().openFile(
+        m_session.values().deleteDialogTitle, m_session.dataFolder().path(),
+        QStringLiteral("Tutti i file (*);;") + gestrumFiles, gestrumFiles);
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.moveToTrash())
+        file.remove();
 }
 
 void RegistryModel::removeNameFiles(const QString &nameKey, NameKind kind)

@@ -60,6 +60,8 @@ public:
     void sortList(NameKind kind); // ordinaclienti / ordinafornitori
     void select(NameKind kind, int row); // Optionc_Click / Optionf_Click
     void removeRow(NameKind kind, int row); // delclient_Click / delforn_Click
+    // "&Elimina...": deletes the file the user chooses, without asking again.
+    void elimina();
 
     // Contact card.
     const CardFields &contact() const { return m_contact; }

@@ -1,0 +1,412 @@
+#include "registry/ui/RegistryWindow.h"
+
+#include "registry/RegistryModel.h"
+#include "shell/Session.h"
+#include "shell/ui/WindowManager.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+const QString intenseYellow = QStringLiteral("background: rgb(255,255,0);");
+const QString paleYellow = QStringLiteral("background: rgb(255,255,128);");
+const QString lightCyan = QStringLiteral("background: rgb(192,255,255);");
+
+QLabel *label(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry,
+              const QString &style, const QString &tooltip = QString())
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(objectName);
+    l->setGeometry(geometry);
+    l->setStyleSheet(style + QStringLiteral(" padding-left: 2px;"));
+    l->setToolTip(tooltip);
+    return l;
+}
+
+QPushButton *button(QWidget *parent, const QString &objectName, const QString &text,
+                    const QRect &geometry, const QString &tooltip)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(objectName);
+    b->setGeometry(geometry);
+    b->setToolTip(tooltip);
+    return b;
+}
+
+} // namespace
+
+RegistryWindow::RegistryWindow(WindowManager &manager)
+    : WorkingWindow(manager, 2), m_model(session().registry())
+{
+    buildList(NameKind::Customer);
+    buildList(NameKind::Supplier);
+    buildContactCard();
+    buildJobCard();
+    auto *statistics = button(canvas(), QStringLiteral("cmdavanti"), QStringLiteral("&Statistiche"),
+                              QRect(310, 374, 78, 22),
+                              QStringLiteral("cliccare per visualizzare la finestra Statistiche"));
+    statistics->setEnabled(manager.isAvailable(QStringLiteral("statistiche")));
+    connect(statistics, &QPushButton::clicked, this, [this] { trigger(FrameAction::Fin8); });
+    passo()->setGeometry(6, 374, 300, 22);
+    passo()->setToolTip(QStringLiteral("indicazioni sulla corretta procedura di immissione dei dati"));
+    findChild<QPushButton *>(QStringLiteral("aiuto"))->setGeometry(392, 374, 66, 22);
+    findChild<QPushButton *>(QStringLiteral("guidainlinea"))->setGeometry(462, 374, 98, 22);
+    exitButton()->setGeometry(564, 374, 70, 22);
+    // The job-card buttons open windows built elsewhere; without them they stay off.
+    const std::pair<const char *, const char *> targets[] = {
+        {"lavor", "lavorative"}, {"modalit", "lettere"}, {"accont", "acconti"},
+        {"cartel", "archivio"},  {"ccar", "archivio"}};
+    for (const auto &[buttonName, window] : targets)
+        findChild<QPushButton *>(QLatin1String(buttonName))
+            ->setEnabled(manager.isAvailable(QLatin1String(window)));
+
+    connect(&m_model, &RegistryModel::changed, this, &RegistryWindow::refresh);
+    finishLayout();
+    m_model.load();
+    refresh();
+}
+
+void RegistryWindow::buildList(NameKind kind)
+{
+    const bool customer = kind == NameKind::Customer;
+    ListWidgets &list = m_lists[customer ? 0 : 1];
+    list.frame = new QGroupBox(customer ? QStringLiteral("elenco clienti")
+                                        : QStringLiteral("elenco fornitori"),
+                               canvas());
+    list.frame->setObjectName(customer ? QStringLiteral("Frame1") : QStringLiteral("Frame2"));
+    list.frame->setGeometry(customer ? 4 : 322, 0, 314, 114);
+    const QString who = customer ? QStringLiteral("cliente") : QStringLiteral("fornitore");
+    const QString number = customer ? QStringLiteral("numc") : QStringLiteral("numf");
+    const QString registration = customer ? QStringLiteral("regc") : QStringLiteral("regf");
+    const QString name = customer ? QStringLiteral("client") : QStringLiteral("forn");
+    const QString option = customer ? QStringLiteral("Optionc") : QStringLiteral("Optionf");
+    const QString remove = customer ? QStringLiteral("delclient") : QStringLiteral("delforn");
+    for (int i = 0; i < 5; ++i) {
+        const int y = 18 + i * 19;
+        const QString n = QString::number(i + 1);
+        ListRowWidgets &row = list.rows[i];
+        row.number = label(list.frame, number + u'_' + n, QString(), QRect(6, y, 34, 17),
+                           QStringLiteral("background: rgb(255,255,0);"),
+                           QStringLiteral("numero d'ordine alfabetico del ") + who);
+        row.registration = label(list.frame, registration + u'_' + n, QString(),
+                                 QRect(42, y, 34, 17), lightCyan,
+                                 QStringLiteral("numero di registro del ") + who);
+        row.name = label(list.frame, name + u'_' + n, QString(), QRect(78, y, 172, 17), lightCyan,
+                         QStringLiteral("nominativo del ") + who);
+        row.option = new QRadioButton(list.frame);
+        row.option->setObjectName(option + u'_' + n);
+        row.option->setAutoExclusive(false);
+        row.option->setGeometry(254, y, 18, 17);
+        row.remove = new QToolButton(list.frame);
+        row.remove->setObjectName(remove + u'_' + n);
+        row.remove->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+        row.remove->setGeometry(274, y, 18, 17);
+        row.remove->setAutoRaise(true);
+        connect(row.option, &QRadioButton::clicked, this, [this, kind, i] {
+            m_model.select(kind, i + 1);
+            refresh();
+        });
+        connect(row.remove, &QToolButton::clicked, this,
+                [this, kind, i] { m_model.removeRow(kind, i + 1); });
+    }
+    list.scroll = new QScrollBar(Qt::Vertical, list.frame);
+    list.scroll->setObjectName(customer ? QStringLiteral("VScrollc") : QStringLiteral("VScrollf"));
+    list.scroll->setRange(1, RegistryModel::maxScroll);
+    list.scroll->setSingleStep(1);
+    list.scroll->setPageStep(5);
+    list.scroll->setGeometry(294, 18, 14, 93);
+    connect(list.scroll, &QScrollBar::valueChanged, this, [this, kind](int value) {
+        if (!m_refreshing)
+            m_model.setScrollPosition(kind, value);
+    });
+}
+
+void RegistryWindow::buildContactCard()
+{
+    auto *frame = new QGroupBox(QStringLiteral("dati anagrafici"), canvas());
+    frame->setObjectName(QStringLiteral("Frame3"));
+    frame->setGeometry(4, 116, 314, 254);
+    struct Field
+    {
+        const char *name;
+        const char *label;
+        const char *tooltip;
+        bool essential;
+    };
+    const Field fields[] = {
+        {"rag", "ragione sociale", "sig., sig.ra, società, srl, dott., ente", true},
+        {"nom", "cognome e nome", "cognome e nome o denominazione del cliente o del fornitore", true},
+        {"ind", "indirizzo", "via e numero civico", true},
+        {"cit", "città", "città di residenza del cliente", true},
+        {"reg", "regione", "regione di residenza del cliente", true},
+        {"cod", "codice fiscale", "codice fiscale del cliente", true},
+        {"piv", "partita iva", "partita iva del cliente", true},
+        {"tel", "numero di telefono", "numero di telefono compreso di prefisso", false},
+        {"numfax", "numero di fax", "numero di fax del cliente, se esistente", false},
+        {"em", "indirizzo email", "indirizzo email se esistente", false},
+    };
+    for (int i = 0; i < 10; ++i) {
+        const int y = 18 + i * 23;
+        const Field &f = fields[i];
+        label(frame, QStringLiteral("lbl") + QLatin1String(f.name), QString::fromUtf8(f.label),
+              QRect(6, y, 98, 19), f.essential ? intenseYellow : paleYellow,
+              QString::fromUtf8(f.tooltip));
+        auto *edit = new QLineEdit(frame);
+        edit->setObjectName(QLatin1String(f.name));
+        edit->setGeometry(106, y, 118, 20);
+        edit->setToolTip(QString::fromUtf8(f.tooltip));
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, i](const QString &text) { m_model.setContactField(i, text); });
+        m_contactFields[i] = edit;
+    }
+    const auto saveNew = [this](NameKind kind) {
+        m_model.saveAsNew(kind);
+        refresh();
+    };
+    connect(button(frame, QStringLiteral("salvaregistro_1"), QStringLiteral("salva cliente"),
+                   QRect(228, 18, 80, 24), QStringLiteral("cliccare per archiviare i dati come cliente")),
+            &QPushButton::clicked, this, [saveNew] { saveNew(NameKind::Customer); });
+    connect(button(frame, QStringLiteral("salvaregistro_2"), QStringLiteral("salva fornitore"),
+                   QRect(228, 46, 80, 24),
+                   QStringLiteral("cliccare per archiviare i dati come fornitore")),
+            &QPushButton::clicked, this, [saveNew] { saveNew(NameKind::Supplier); });
+    connect(button(frame, QStringLiteral("modifiche"), QStringLiteral("salva modifiche"),
+                   QRect(228, 74, 80, 24), QStringLiteral("cliccare per archiviare i dati modificati")),
+            &QPushButton::clicked, this, [this] {
+                m_model.saveChanges();
+                refresh();
+            });
+    connect(button(frame, QStringLiteral("copia"), QStringLiteral("copia"), QRect(228, 156, 80, 24),
+                   QStringLiteral("cliccare per copiare i dati da inserire in un altro nominativo")),
+            &QPushButton::clicked, this, [this] { m_model.copy(); });
+    m_paste = button(frame, QStringLiteral("incolla"), QStringLiteral("incolla"),
+                     QRect(228, 184, 80, 24),
+                     QStringLiteral("cliccare per incollare i dati copiati da un altro nominativo"));
+    connect(m_paste, &QPushButton::clicked, this, [this] { m_model.paste(); });
+}
+
+void RegistryWindow::buildJobCard()
+{
+    m_jobFrame = new QGroupBox(canvas());
+    m_jobFrame->setObjectName(QStringLiteral("Frame4"));
+    m_jobFrame->setGeometry(322, 116, 314, 254);
+    m_jobScroll = new QScrollBar(Qt::Horizontal, m_jobFrame);
+    m_jobScroll->setObjectName(QStringLiteral("scrollalav"));
+    m_jobScroll->setRange(1, FileNames::maxJobNumber);
+    m_jobScroll->setSingleStep(1);
+    m_jobScroll->setPageStep(5);
+    m_jobScroll->setGeometry(6, 19, 196, 15);
+    connect(m_jobScroll, &QScrollBar::valueChanged, this, [this](int value) {
+        if (!m_refreshing)
+            m_model.setJobNumber(value);
+    });
+
+    struct Field
+    {
+        const char *name;
+        const char *caption;
+        const char *tooltip;
+        const char *buttonName; // empty for a label
+    };
+    const Field fields[] = {
+        {"lav", "lavoro richiesto", "cliccare per gestire le fasi lavorative", "lavor"},
+        {"dat", "data incarico", "la data dell'incarico nel formato gg/mm/aa", ""},
+        {"modal", "modalità", "lettera, delibera, verbale, cliccare per gestire la corrispondenza",
+         "modalit"},
+        {"cons", "data consegna", "data della consegna del lavoro di cui all'incarico (gg/mm/aa)", ""},
+        {"onor", "totale onorario",
+         "cliccare per registrare o visualizzare le entrate e le uscite relative alla scheda", "accont"},
+        {"cart", "n.cartella",
+         "la cartella fisica dove è conservato il lavoro, cliccare per visualizzare l'archivio", "cartel"},
+        {"scaff", "scaffale", "lo scaffale dove è archiviato il lavoro", ""},
+        {"rip", "ripiano", "il ripiano dello scaffale dove è archiviato il lavoro", ""},
+        {"resp", "responsabile", "il responsabile del lavoro", ""},
+        {"coll", "collaboratore", "il collaboratore che ha curato la pratica", ""},
+    };
+    for (int i = 0; i < 10; ++i) {
+        const int y = 40 + i * 21;
+        const Field &f = fields[i];
+        const QRect captionRect(6, y, 98, 19);
+        if (*f.buttonName) {
+            auto *b = button(m_jobFrame, QLatin1String(f.buttonName), QString::fromUtf8(f.caption),
+                             captionRect, QString::fromUtf8(f.tooltip));
+            const QString name = QLatin1String(f.buttonName);
+            connect(b, &QPushButton::clicked, this, [this, name] {
+                if (name == QLatin1String("lavor"))
+                    lavor();
+                else if (name == QLatin1String("modalit"))
+                    modalit();
+                else if (name == QLatin1String("accont"))
+                    accont();
+                else
+                    cartel();
+            });
+        } else {
+            label(m_jobFrame, QStringLiteral("lbl") + QLatin1String(f.name),
+                  QString::fromUtf8(f.caption), captionRect, paleYellow,
+                  QString::fromUtf8(f.tooltip));
+        }
+        auto *edit = new QLineEdit(m_jobFrame);
+        edit->setObjectName(QLatin1String(f.name));
+        edit->setGeometry(106, y, i == 5 ? 130 : 202, 19);
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, i](const QString &text) { m_model.setJobField(i, text); });
+        m_jobFields[i] = edit;
+    }
+    connect(button(m_jobFrame, QStringLiteral("ccar"), QStringLiteral("Controlla"),
+                   QRect(240, 40 + 5 * 21, 68, 19),
+                   QStringLiteral("cliccare per controllare il numero di cartella disponibile")),
+            &QPushButton::clicked, this, &RegistryWindow::ccar);
+    connect(button(m_jobFrame, QStringLiteral("salvascheda"), QStringLiteral("salva lavoro"),
+                   QRect(206, 15, 102, 22),
+                   QStringLiteral("cliccare per salvare i dati della scheda")),
+            &QPushButton::clicked, this, [this] {
+                m_model.salvascheda();
+                refresh();
+            });
+}
+
+void RegistryWindow::refresh()
+{
+    m_refreshing = true;
+    for (NameKind kind : {NameKind::Customer, NameKind::Supplier}) {
+        ListWidgets &list = m_lists[kind == NameKind::Customer ? 0 : 1];
+        const QString open = kind == NameKind::Customer
+                                 ? QStringLiteral("cliccare per aprire la scheda del cliente ")
+                                 : QStringLiteral("cliccare per aprire la scheda del fornitore ");
+        const QString remove = kind == NameKind::Customer
+                                   ? QStringLiteral("cliccare per cancellare il cliente ")
+                                   : QStringLiteral("cliccare per cancellare il fornitore ");
+        const auto rows = m_model.rows(kind);
+        for (int i = 0; i < 5; ++i) {
+            const ListRow &row = rows[i];
+            ListRowWidgets &w = list.rows[i];
+            w.number->setText(QString::number(row.position));
+            w.registration->setText(row.registration ? QString::number(row.registration)
+                                                     : QString());
+            w.name->setText(row.name);
+            w.option->setChecked(row.optionOn);
+            w.option->setToolTip(open + row.name);
+            w.remove->setToolTip(remove + row.name);
+        }
+        list.scroll->setValue(m_model.scrollPosition(kind));
+    }
+    for (int i = 0; i < 10; ++i) {
+        if (m_contactFields[i]->text() != m_model.contact()[i])
+            m_contactFields[i]->setText(m_model.contact()[i]);
+        if (m_jobFields[i]->text() != m_model.job()[i])
+            m_jobFields[i]->setText(m_model.job()[i]);
+    }
+    m_contactFields[RegistryModel::Nom]->setEnabled(m_model.isNameEnabled());
+    m_paste->setEnabled(m_model.isPasteEnabled());
+    m_jobFrame->setTitle(m_model.jobCaption());
+    m_jobScroll->setValue(m_model.jobNumber());
+    passo()->setText(m_model.passo());
+    m_refreshing = false;
+}
+
+bool RegistryWindow::handle(FrameAction id)
+{
+    using A = FrameAction;
+    switch (id) {
+    case A::FileOpen:
+        m_model.apri();
+        m_model.aggiornapasso();
+        return true;
+    case A::FileDelete:
+        m_model.elimina();
+        return true;
+    case A::EditCheck:
+        m_model.controlla();
+        return true;
+    case A::EditClear:
+        m_model.cancelladati();
+        return true;
+    case A::EditClearJob:
+        m_model.cancellalavoro();
+        return true;
+    case A::Fin3:
+        lavor();
+        return true;
+    case A::Fin4:
+        modalit();
+        return true;
+    case A::Fin5:
+        accont();
+        return true;
+    case A::Fin7:
+        cartel();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool RegistryWindow::isEnabled(FrameAction id) const
+{
+    using A = FrameAction;
+    switch (id) {
+    case A::FileOpen:
+    case A::FileDelete:
+    case A::EditCheck:
+    case A::EditClear:
+    case A::EditClearJob:
+        return true;
+    default:
+        return WorkingWindow::isEnabled(id);
+    }
+}
+
+QStringList RegistryWindow::inlineHelp() const
+{
+    return {
+        QStringLiteral("- Scegliere il cliente o il fornitore nelle tabelle in alto;"),
+        QStringLiteral("- digitare o modificare i dati anagrafici relativi e archiviarli;"),
+        QStringLiteral("- digitare o modificare i dati di ogni cartella di lavoro e archiviarli;"),
+        QStringLiteral("- seguire le indicazioni in linea nella casella gialla;"),
+        QStringLiteral("- procedere con gli appositi tasti della cartella di lavoro per altri dati;"),
+        QStringLiteral("- procedere con le stampe cliccando su File e scegliendo l'opzione "
+                       "desiderata."),
+    };
+}
+
+void RegistryWindow::buildPrintMenu(QMenu *fileMenu)
+{
+    QMenu *print = fileMenu->addMenu(QStringLiteral("S&tampa"));
+    print->setObjectName(QStringLiteral("stampa"));
+    print->setEnabled(false);
+}
+
+void RegistryWindow::lavor()
+{
+    if (m_model.checkPhases())
+        manager().show(QStringLiteral("lavorative"));
+}
+
+void RegistryWindow::modalit()
+{
+    if (m_model.checkLetters())
+        manager().show(QStringLiteral("lettere"));
+}
+
+void RegistryWindow::accont()
+{
+    if (m_model.checkLedger())
+        manager().show(QStringLiteral("acconti"));
+}
+
+void RegistryWindow::cartel()
+{
+    if (m_model.cartel() && !m_model.archiveMenuFlag)
+        manager().show(QStringLiteral("archivio"));
+}
+
+void RegistryWindow::ccar() {}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "shell/ui/JobCardButtons.h"
+#include "shell/ui/WorkingWindow.h"
+#include "store/FileNames.h"
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QToolButton;
+class RegistryModel;
+
+// The registry window (anagrafica): customer and supplier lists, the contact
+// card and the job card of the open name. It shows the registry model and
+// forwards the user's events to it.
+class RegistryWindow : public WorkingWindow, public JobCardButtons
+{
+    Q_OBJECT
+
+public:
+    explicit RegistryWindow(WindowManager &manager);
+
+    void lavor() override;
+    void modalit() override;
+    void accont() override;
+    void cartel() override;
+    void ccar();
+
+protected:
+    bool handle(FrameAction id) override;
+    bool isEnabled(FrameAction id) const override;
+    QStringList inlineHelp() const override;
+    void buildPrintMenu(QMenu *fileMenu) override;
+
+private:
+    struct ListRowWidgets
+    {
+        QLabel *number;
+        QLabel *registration;
+        QLabel *name;
+        QRadioButton *option;
+        QToolButton *remove;
+    };
+    struct ListWidgets
+    {
+        QGroupBox *frame;
+        std::array<ListRowWidgets, 5> rows;
+        QScrollBar *scroll;
+    };
+
+    void buildList(NameKind kind);
+    void buildContactCard();
+    void buildJobCard();
+    void refresh();
+    void eliminaFile();
+
+    RegistryModel &m_model;
+    std::array<ListWidgets, 2> m_lists;
+    std::array<QLineEdit *, 10> m_contactFields{};
+    std::array<QLineEdit *, 10> m_jobFields{};
+    QGroupBox *m_jobFrame = nullptr;
+    QScrollBar *m_jobScroll = nullptr;
+    QPushButton *m_paste = nullptr;
+    bool m_refreshing = false;
+};

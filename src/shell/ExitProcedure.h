@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+class Session;
+
+// The exit procedure (uscita): one question, then every loaded window is
+// unloaded in a fixed order without saving.
+namespace ExitProcedure {
+
+// The windows in the order they are unloaded.
+const QStringList &unloadOrder();
+
+// Asks whether to leave; true unless the answer is No (the default).
+bool confirm(const Session &session);
+
+} // namespace ExitProcedure

@@ -1,0 +1,53 @@
+#include "shell/ui/ApplicationShell.h"
+
+#include "shell/MusicPlayer.h"
+#include "shell/Session.h"
+#include "shell/ui/SplashWindow.h"
+#include "shell/ui/WindowManager.h"
+
+#include <QApplication>
+
+ApplicationShell::ApplicationShell(Session &session, WindowManager &windows, MusicPlayer &music)
+    : m_session(session), m_windows(windows), m_music(music),
+      m_splash(std::make_unique<SplashWindow>(session.values()))
+{
+    connect(m_splash.get(), &SplashWindow::clicked, this, &ApplicationShell::openRegistry);
+    connect(m_splash.get(), &SplashWindow::keyPressed, this, &ApplicationShell::keyOnSplash);
+    connect(&m_windows, &WindowManager::exitConfirmed, this, &ApplicationShell::exitConfirmed);
+}
+
+ApplicationShell::~ApplicationShell() = default;
+
+void ApplicationShell::start()
+{
+    m_music.open(m_session.dataFolder().filePath(MusicPlayer::splashMusicFileName()));
+    m_music.play();
+    m_splash->show();
+}
+
+void ApplicationShell::openRegistry()
+{
+    m_music.pause();
+    m_windows.show(QStringLiteral("anagrafica"));
+}
+
+void ApplicationShell::keyOnSplash()
+{
+    m_music.close();
+    m_splash->hide();
+    const auto windows = QApplication::topLevelWidgets();
+    const bool anyOpen = std::any_of(windows.begin(), windows.end(), [](QWidget *w) {
+        return w->isVisible() && !w->inherits("QMenu");
+    });
+    if (!anyOpen)
+        emit finished();
+}
+
+void ApplicationShell::exitConfirmed()
+{
+    m_music.play();
+    m_splash->showClosingText();
+    m_splash->show();
+    m_splash->raise();
+    m_splash->activateWindow();
+}

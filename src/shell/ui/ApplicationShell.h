@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class MusicPlayer;
+class Session;
+class SplashWindow;
+class WindowManager;
+
+// The run of the program from the splash to its end: the music, the click
+// that opens the registry, the key press that ends the run, and the closing
+// splash after the exit procedure.
+class ApplicationShell : public QObject
+{
+    Q_OBJECT
+
+public:
+    ApplicationShell(Session &session, WindowManager &windows, MusicPlayer &music);
+    ~ApplicationShell() override;
+
+    SplashWindow *splash() const { return m_splash.get(); }
+    void start();
+
+signals:
+    // The run is over: the program may quit.
+    void finished();
+
+private:
+    void openRegistry();
+    void keyOnSplash();
+    void exitConfirmed();
+
+    Session &m_session;
+    WindowManager &m_windows;
+    MusicPlayer &m_music;
+    std::unique_ptr<SplashWindow> m_splash;
+};

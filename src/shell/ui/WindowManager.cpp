@@ -1,0 +1,66 @@
+#include "shell/ui/WindowManager.h"
+
+#include "shell/ExitProcedure.h"
+
+WindowManager::WindowManager(Session &session) : m_session(session) {}
+
+WindowManager::~WindowManager()
+{
+    for (const QPointer<QWidget> &w : std::as_const(m_loaded))
+        delete w.data();
+}
+
+void WindowManager::registerWindow(const QString &name, Factory factory)
+{
+    m_factories.insert(name, std::move(factory));
+}
+
+bool WindowManager::isAvailable(const QString &name) const
+{
+    return m_factories.contains(name);
+}
+
+bool WindowManager::isLoaded(const QString &name) const
+{
+    return !m_loaded.value(name).isNull();
+}
+
+QWidget *WindowManager::window(const QString &name)
+{
+    if (QWidget *existing = m_loaded.value(name))
+        return existing;
+    const auto factory = m_factories.find(name);
+    if (factory == m_factories.end())
+        return nullptr;
+    QWidget *created = (*factory)();
+    created->setObjectName(name);
+    m_loaded.insert(name, created);
+    return created;
+}
+
+QWidget *WindowManager::show(const QString &name)
+{
+    QWidget *w = window(name);
+    if (!w)
+        return nullptr;
+    if (w->isMinimized())
+        w->showNormal();
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+void WindowManager::uscita()
+{
+    if (!ExitProcedure::confirm(m_session))
+        return;
+    for (const QString &name : ExitProcedure::unloadOrder()) {
+        // The window asking may be among them: it goes once its event is over.
+        if (QWidget *w = m_loaded.take(name)) {
+            w->hide();
+            w->deleteLater();
+        }
+    }
+    emit exitConfirmed();
+}
