@@ -20,9 +20,11 @@ private slots:
         QCOMPARE(v.versionDate, QStringLiteral("11/09/2007"));
         QCOMPARE(v.finalYear, 11);
         QCOMPARE(v.helpTitle, QStringLiteral("Gestrum: aiuto in linea"));
-        QCOMPARE(v.checkTitle, QStringLiteral("Gestrum: controllo dati immessi nella finestra attiva"));
+        QCOMPARE(v.checkTitle,
+                 QStringLiteral("Gestrum: controllo dati immessi nella finestra attiva"));
         QCOMPARE(v.deleteDialogTitle,
-                 QStringLiteral("Elimina: seleziona il file desiderato e clicca su Apri per cancellarlo"));
+                 QStringLiteral(
+                     "Elimina: seleziona il file desiderato e clicca su Apri per cancellarlo"));
         QVERIFY(StartupValues::initialValues().helpTitle.isEmpty());
     }
 
@@ -34,18 +36,24 @@ private slots:
         QTest::newRow("valid") << "01/02/07" << QString();
         QTest::newRow("short") << "1/2/07" << QStringLiteral("Correggere la data") + tail;
         QTest::newRow("empty") << "" << QStringLiteral("Correggere la data") + tail;
-        QTest::newRow("31 April") << "31/04/07" << QStringLiteral("Giorni e mese incompatibili nella data") + tail;
+        QTest::newRow("31 April") << "31/04/07"
+                                  << QStringLiteral("Giorni e mese incompatibili nella data") +
+                                         tail;
         QTest::newRow("31 April, bad separator")
             << "31-04/07" << QStringLiteral("Giorni e mese incompatibili nella data") + tail;
-        QTest::newRow("29 Feb 07") << "29/02/07" << QStringLiteral("Giorni e mese incompatibili nella data") + tail;
-        QTest::newRow("30 Feb 08") << "30/02/08" << QStringLiteral("Giorni e mese incompatibili nella data") + tail;
+        QTest::newRow("29 Feb 07")
+            << "29/02/07" << QStringLiteral("Giorni e mese incompatibili nella data") + tail;
+        QTest::newRow("30 Feb 08")
+            << "30/02/08" << QStringLiteral("Giorni e mese incompatibili nella data") + tail;
         QTest::newRow("29 Feb 08") << "29/02/08" << QString();
         QTest::newRow("29 Feb 00") << "29/02/00" << QString();
         QTest::newRow("dashes") << "01-02-07" << QStringLiteral("Errore nella data") + tail;
-        QTest::newRow("day 0") << "00/01/07" << QStringLiteral("Correggere il giorno nella data") + tail;
+        QTest::newRow("day 0") << "00/01/07"
+                               << QStringLiteral("Correggere il giorno nella data") + tail;
         QTest::newRow("bad day and separator")
             << "32-01-07" << QStringLiteral("Correggere il giorno nella data") + tail;
-        QTest::newRow("month 13") << "01/13/07" << QStringLiteral("Correggere il mese nella data") + tail;
+        QTest::newRow("month 13") << "01/13/07"
+                                  << QStringLiteral("Correggere il mese nella data") + tail;
         QTest::newRow("month read as far as its digits") << "01/1x/07" << QString();
         QTest::newRow("31 December") << "31/12/99" << QString();
     }
@@ -124,15 +132,24 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("grouped");
         QTest::addColumn<QString>("plain");
-        QTest::newRow("thousands") << 1234.56 << "1.234,56" << "1234,56";
-        QTest::newRow("millions") << 1234567.0 << "1.234.567,00" << "1234567,00";
-        QTest::newRow("zero") << 0.0 << "0,00" << "0,00";
-        QTest::newRow("1,005 up") << 1.005 << "1,01" << "1,01";
-        QTest::newRow("2,675 up") << 2.675 << "2,68" << "2,68";
-        QTest::newRow("1,004 down") << 1.004 << "1,00" << "1,00";
-        QTest::newRow("negative half away from zero") << -2.675 << "-2,68" << "-2,68";
-        QTest::newRow("tiny negative") << -0.001 << "0,00" << "0,00";
-        QTest::newRow("computed 1.220 / 1,224") << 1220.0 / 1.224 << "996,73" << "996,73";
+        QTest::newRow("thousands") << 1234.56 << "1.234,56"
+                                   << "1234,56";
+        QTest::newRow("millions") << 1234567.0 << "1.234.567,00"
+                                  << "1234567,00";
+        QTest::newRow("zero") << 0.0 << "0,00"
+                              << "0,00";
+        QTest::newRow("1,005 up") << 1.005 << "1,01"
+                                  << "1,01";
+        QTest::newRow("2,675 up") << 2.675 << "2,68"
+                                  << "2,68";
+        QTest::newRow("1,004 down") << 1.004 << "1,00"
+                                    << "1,00";
+        QTest::newRow("negative half away from zero") << -2.675 << "-2,68"
+                                                      << "-2,68";
+        QTest::newRow("tiny negative") << -0.001 << "0,00"
+                                       << "0,00";
+        QTest::newRow("computed 1.220 / 1,224") << 1220.0 / 1.224 << "996,73"
+                                                << "996,73";
     }
 
     void formatsAndRoundsOnDecimalDigits()

@@ -17,17 +17,19 @@ class TestDataFolder : public QObject
 private slots:
     void composesFileNames()
     {
-        const QString customer = FileNames::cardKey(QStringLiteral("Rezev Uroze"), NameKind::Customer);
+        const QString customer =
+            FileNames::cardKey(QStringLiteral("Rezev Uroze"), NameKind::Customer);
         QCOMPARE(customer, QStringLiteral("Rezev Uroze-schedaC"));
         QCOMPARE(FileNames::jobCard(customer, 3), QStringLiteral("Gestrum-Rezev Uroze-schedaC 3"));
-        const QString bianchi =
-            FileNames::jobCard(FileNames::cardKey(QStringLiteral("Bianchi"), NameKind::Supplier), 10);
+        const QString bianchi = FileNames::jobCard(
+            FileNames::cardKey(QStringLiteral("Bianchi"), NameKind::Supplier), 10);
         QCOMPARE(bianchi, QStringLiteral("Gestrum-Bianchi-schedaF 10"));
         QCOMPARE(FileNames::phases(bianchi), QStringLiteral("Gestrum-Bianchi-schedaF 10fasi"));
         QCOMPARE(FileNames::letters(bianchi), QStringLiteral("Gestrum-Bianchi-schedaF 10lettere"));
         QCOMPARE(FileNames::income(bianchi), QStringLiteral("Gestrum-Bianchi-schedaF 10entrate"));
         QCOMPARE(FileNames::outgoings(bianchi), QStringLiteral("Gestrum-Bianchi-schedaF 10uscite"));
-        QCOMPARE(FileNames::contactCard(QStringLiteral("Bianchi")), QStringLiteral("Gestrum-Bianchi"));
+        QCOMPARE(FileNames::contactCard(QStringLiteral("Bianchi")),
+                 QStringLiteral("Gestrum-Bianchi"));
         QCOMPARE(FileNames::customerList(), QStringLiteral("Gestrum-elencoclienti"));
         QCOMPARE(FileNames::supplierList(), QStringLiteral("Gestrum-elencofornitori"));
         QCOMPARE(FileNames::studio(), QStringLiteral("Gestrum-studio"));
@@ -63,9 +65,11 @@ private slots:
     {
         const auto dir = Fixtures::copyOf();
         const DataFolder folder(dir->path());
-        QVERIFY(folder.write(QStringLiteral("Gestrum-x"),
-                             [](RecordWriter &w) { w.number(qint64(1)).text(QStringLiteral("a")).endRecord(); }));
-        QCOMPARE(Fixtures::readBytes(dir->filePath(QStringLiteral("Gestrum-x"))), QByteArray("1,\"a\"\r\n"));
+        QVERIFY(folder.write(QStringLiteral("Gestrum-x"), [](RecordWriter &w) {
+            w.number(qint64(1)).text(QStringLiteral("a")).endRecord();
+        }));
+        QCOMPARE(Fixtures::readBytes(dir->filePath(QStringLiteral("Gestrum-x"))),
+                 QByteArray("1,\"a\"\r\n"));
         QVERIFY(folder.remove(QStringLiteral("Gestrum-x")));
         QVERIFY2(!folder.remove(QStringLiteral("Gestrum-x")), "deleting a missing file fails");
     }
@@ -86,7 +90,8 @@ private slots:
         rlimit limited = original;
         limited.rlim_cur = 4096;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-        const bool written = folder.write(QStringLiteral("Gestrum-elencoclienti"), [](RecordWriter &w) {
+        const bool written = folder.write(QStringLiteral("Gestrum-elencoclienti"), [](RecordWriter
+                                                                                          &w) {
             for (int i = 1; i <= 1000; ++i)
                 w.number(qint64(i)).text(QStringLiteral("nominativo numero %1").arg(i)).endRecord();
         });

@@ -44,7 +44,9 @@ private slots:
             w.number(-1.5).boolean(true).boolean(false).date(QDate(2007, 3, 5)).unassigned();
             w.text(QStringLiteral("x")).endRecord();
         });
-        QCOMPARE(bytes, QByteArray("2,\"Rezev Uroze\",\"\"\r\n-1.5,#TRUE#,#FALSE#,#2007-03-05#,,\"x\"\r\n"));
+        QCOMPARE(
+            bytes,
+            QByteArray("2,\"Rezev Uroze\",\"\"\r\n-1.5,#TRUE#,#FALSE#,#2007-03-05#,,\"x\"\r\n"));
     }
 
     void readsValues_data()
@@ -59,11 +61,10 @@ private slots:
             << QByteArray("  7,\t 8 ,\"  a b \"\r\n") << QStringList{"7", "8", "  a b "};
         QTest::newRow("comma inside quotes")
             << QByteArray("\"Verdi, Luigi\",\"x\"\r\n") << QStringList{"Verdi, Luigi", "x"};
-        QTest::newRow("line break inside quotes")
-            << QByteArray("\"riga 1\r\nriga 2\",\"fine\"\r\n")
-            << QStringList{"riga 1\r\nriga 2", "fine"};
-        QTest::newRow("unassigned values") << QByteArray("\"a\",,\"b\",\r\n\"c\"\r\n")
-                                           << QStringList{"a", "", "b", "", "c"};
+        QTest::newRow("line break inside quotes") << QByteArray("\"riga 1\r\nriga 2\",\"fine\"\r\n")
+                                                  << QStringList{"riga 1\r\nriga 2", "fine"};
+        QTest::newRow("unassigned values")
+            << QByteArray("\"a\",,\"b\",\r\n\"c\"\r\n") << QStringList{"a", "", "b", "", "c"};
         QTest::newRow("bare line feeds") << QByteArray("1\n\"a\"\n") << QStringList{"1", "a"};
         QTest::newRow("text after the closing quote is dropped")
             << QByteArray("\"a\"xyz,\"b\"\r\n") << QStringList{"a", "b"};
@@ -80,14 +81,17 @@ private slots:
     {
         const QString text = QStringLiteral("città è € “virgolette” àèìòù");
         const QByteArray bytes = written([&](RecordWriter &w) { w.text(text).endRecord(); });
-        QCOMPARE(bytes, QByteArray("\"citt\xe0 \xe8 \x80 \x93virgolette\x94 \xe0\xe8\xec\xf2\xf9\"\r\n"));
+        QCOMPARE(bytes,
+                 QByteArray("\"citt\xe0 \xe8 \x80 \x93virgolette\x94 \xe0\xe8\xec\xf2\xf9\"\r\n"));
         QCOMPARE(readTexts(bytes, 1), QStringList{text});
     }
 
     void doubleQuoteIsStoredAsClosingQuoteWithoutShifting()
     {
         const QByteArray bytes = written([](RecordWriter &w) {
-            w.text(QStringLiteral("ditta \"La Rosa\" srl")).text(QStringLiteral("dopo")).endRecord();
+            w.text(QStringLiteral("ditta \"La Rosa\" srl"))
+                .text(QStringLiteral("dopo"))
+                .endRecord();
         });
         QCOMPARE(readTexts(bytes, 2),
                  (QStringList{QStringLiteral("ditta ”La Rosa” srl"), QStringLiteral("dopo")}));

@@ -58,9 +58,8 @@ private slots:
         NameList customers = listOf({"vecchio 1", "vecchio 2", "vecchio 3", "vecchio 4"});
         NameList suppliers = listOf({"fornitore in memoria"});
 
-        ListReading reading =
-            RegistryFiles::readLists(DataFolder(Fixtures::path(QStringLiteral("registry-short"))),
-                                     customers, suppliers);
+        ListReading reading = RegistryFiles::readLists(
+            DataFolder(Fixtures::path(QStringLiteral("registry-short"))), customers, suppliers);
         QVERIFY(!reading.complete);
         QCOMPARE(reading.customersRead, 2);
         QCOMPARE(names(customers), (QStringList{"1 Rezev Uroze", "2 Bianchi"}));
@@ -98,7 +97,8 @@ private slots:
         NameList suppliers;
         QVERIFY(RegistryFiles::writeLists(folder, customers, suppliers));
         QCOMPARE(Fixtures::readBytes(dir->filePath(QStringLiteral("Gestrum-elencoclienti"))),
-                 Fixtures::readBytes(Fixtures::path(QStringLiteral("registry-three-lines/Gestrum-elencoclienti"))));
+                 Fixtures::readBytes(
+                     Fixtures::path(QStringLiteral("registry-three-lines/Gestrum-elencoclienti"))));
         QCOMPARE(Fixtures::readBytes(dir->filePath(QStringLiteral("Gestrum-elencofornitori"))),
                  QByteArray("0\r\n"));
     }
@@ -111,7 +111,8 @@ private slots:
         QCOMPARE((*card)[1], QStringLiteral("Verdi, Luigi"));
         QCOMPARE((*card)[2], QStringLiteral("piazza Duomo, 1"));
         QCOMPARE((*card)[9], QStringLiteral("“verdi” è €"));
-        const auto job = RegistryFiles::readJobCard(fixture, QStringLiteral("Rezev Uroze-schedaC"), 3);
+        const auto job =
+            RegistryFiles::readJobCard(fixture, QStringLiteral("Rezev Uroze-schedaC"), 3);
         QVERIFY(job);
         QCOMPARE((*job)[4], QStringLiteral("1500,00"));
         QVERIFY(!RegistryFiles::readJobCard(fixture, QStringLiteral("Rezev Uroze-schedaC"), 4));
@@ -121,9 +122,11 @@ private slots:
         QVERIFY(RegistryFiles::writeContactCard(folder, QStringLiteral("Verdi, Luigi"), *card));
         QCOMPARE(Fixtures::readBytes(dir->filePath(QStringLiteral("Gestrum-Verdi, Luigi"))),
                  Fixtures::readBytes(fixture.filePath(QStringLiteral("Gestrum-Verdi, Luigi"))));
-        QVERIFY(RegistryFiles::writeJobCard(folder, QStringLiteral("Rezev Uroze-schedaC"), 3, *job));
-        QCOMPARE(Fixtures::readBytes(dir->filePath(QStringLiteral("Gestrum-Rezev Uroze-schedaC 3"))),
-                 Fixtures::readBytes(fixture.filePath(QStringLiteral("Gestrum-Rezev Uroze-schedaC 3"))));
+        QVERIFY(
+            RegistryFiles::writeJobCard(folder, QStringLiteral("Rezev Uroze-schedaC"), 3, *job));
+        QCOMPARE(
+            Fixtures::readBytes(dir->filePath(QStringLiteral("Gestrum-Rezev Uroze-schedaC 3"))),
+            Fixtures::readBytes(fixture.filePath(QStringLiteral("Gestrum-Rezev Uroze-schedaC 3"))));
     }
 
     void doubleQuoteInANameDoesNotShiftTheList()

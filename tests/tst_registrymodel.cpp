@@ -38,7 +38,8 @@ struct Studio
     {
         QStringList out;
         for (const ListRow &row : model().rows(kind))
-            out.append(QStringLiteral("%1:%2:%3").arg(row.position).arg(row.registration).arg(row.name));
+            out.append(
+                QStringLiteral("%1:%2:%3").arg(row.position).arg(row.registration).arg(row.name));
         return out;
     }
 
@@ -92,7 +93,8 @@ private slots:
         QCOMPARE(s.model().job()[J::Onor], QStringLiteral("1500,00"));
 
         s.model().select(K::Supplier, 1);
-        QVERIFY2(!s.model().rows(K::Customer)[1].optionOn, "selecting a supplier turns the customer off");
+        QVERIFY2(!s.model().rows(K::Customer)[1].optionOn,
+                 "selecting a supplier turns the customer off");
         QCOMPARE(s.model().currentKind(), K::Supplier);
 
         s.model().select(K::Customer, 4);
@@ -106,12 +108,14 @@ private slots:
     {
         Studio s;
         s.model().saveAsNew(K::Customer);
-        QCOMPARE(s.dialogs.lastText(),
-                 QStringLiteral("Non è stato digitato alcun nominativo: non è possibile archiviare."));
+        QCOMPARE(
+            s.dialogs.lastText(),
+            QStringLiteral("Non è stato digitato alcun nominativo: non è possibile archiviare."));
         QVERIFY(QDir(s.dir->path()).isEmpty());
 
         s.addNames(K::Customer, {"Rezev Uroze"});
-        QCOMPARE(Fixtures::readBytes(s.file("Gestrum-elencoclienti")), QByteArray("1\r\n1,\"Rezev Uroze\"\r\n"));
+        QCOMPARE(Fixtures::readBytes(s.file("Gestrum-elencoclienti")),
+                 QByteArray("1\r\n1,\"Rezev Uroze\"\r\n"));
         QCOMPARE(Fixtures::readBytes(s.file("Gestrum-elencofornitori")), QByteArray("0\r\n"));
         QVERIFY(s.exists("Gestrum-Rezev Uroze"));
         QCOMPARE(s.model().currentCardKey(), QStringLiteral("Rezev Uroze-schedaC"));
@@ -171,14 +175,16 @@ private slots:
     {
         Studio s;
         s.addNames(K::Customer, {"A", "B", "C", "D", "E"});
-        const QStringList jobFiles = {"Gestrum-C-schedaC 1", "Gestrum-C-schedaC 2", "Gestrum-C-schedaC 4",
-                                      "Gestrum-C-schedaC 4entrate", "Gestrum-C-schedaC 1fasi"};
+        const QStringList jobFiles = {"Gestrum-C-schedaC 1", "Gestrum-C-schedaC 2",
+                                      "Gestrum-C-schedaC 4", "Gestrum-C-schedaC 4entrate",
+                                      "Gestrum-C-schedaC 1fasi"};
         for (const QString &f : jobFiles)
             Fixtures::writeBytes(s.file(f), "\"x\"\r\n");
         s.model().removeRow(K::Customer, 3);
-        QCOMPARE(s.dialogs.lastText(),
-                 QStringLiteral("Attenzione: verrà rimosso il cliente C e la scheda lavoro a lui collegata. Procedo?"));
-        QCOMPARE(s.shownNames(K::Customer), (QStringList{"1:1:A", "2:2:B", "3:3:D", "4:4:E", "5:0:"}));
+        QCOMPARE(s.dialogs.lastText(), QStringLiteral("Attenzione: verrà rimosso il cliente C e la "
+                                                      "scheda lavoro a lui collegata. Procedo?"));
+        QCOMPARE(s.shownNames(K::Customer),
+                 (QStringList{"1:1:A", "2:2:B", "3:3:D", "4:4:E", "5:0:"}));
         QCOMPARE(Fixtures::readBytes(s.file("Gestrum-elencoclienti")),
                  QByteArray("4\r\n1,\"A\"\r\n2,\"B\"\r\n3,\"D\"\r\n4,\"E\"\r\n"));
         QVERIFY(!s.exists("Gestrum-C"));
@@ -243,15 +249,19 @@ private slots:
         Studio s(QStringLiteral("registry-three-lines"));
         s.model().controlla();
         QCOMPARE(s.dialogs.lastText(),
-                 QStringLiteral("Bisogna scegliere un cliente o un fornitore per il quale visualizzare i dati archiviati."));
+                 QStringLiteral("Bisogna scegliere un cliente o un fornitore per il quale "
+                                "visualizzare i dati archiviati."));
         s.model().select(K::Supplier, 1);
         s.model().controlla();
-        QCOMPARE(s.dialogs.lastText(),
-                 QStringLiteral("Digitare tutti i dati anagrafici essenziali (indicati a sfondo giallo intenso)."));
+        QCOMPARE(
+            s.dialogs.lastText(),
+            QStringLiteral(
+                "Digitare tutti i dati anagrafici essenziali (indicati a sfondo giallo intenso)."));
         s.model().select(K::Customer, 2);
         s.model().controlla();
         QCOMPARE(s.dialogs.lastText(),
-                 QStringLiteral("Non è stato digitato alcun lavoro nella scheda: è possibile farlo successivamente."));
+                 QStringLiteral("Non è stato digitato alcun lavoro nella scheda: è possibile farlo "
+                                "successivamente."));
         QCOMPARE(s.dialogs.shown().last().icon, Dialogs::Icon::Exclamation);
         s.model().setJobNumber(3);
         s.model().controlla();
@@ -266,17 +276,36 @@ private slots:
         QTest::addColumn<QString>("onor");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("fee formatted") << "01/02/07" << "15/03/07" << "1500" << QString() << "1500,00";
-        QTest::newRow("decimals") << "01/02/07" << "15/03/07" << "1500,5" << QString() << "1500,50";
-        QTest::newRow("empty fee") << "01/02/07" << "15/03/07" << "" << QString() << "";
+        QTest::newRow("fee formatted") << "01/02/07"
+                                       << "15/03/07"
+                                       << "1500" << QString() << "1500,00";
+        QTest::newRow("decimals") << "01/02/07"
+                                  << "15/03/07"
+                                  << "1500,5" << QString() << "1500,50";
+        QTest::newRow("empty fee") << "01/02/07"
+                                   << "15/03/07"
+                                   << "" << QString() << "";
         QTest::newRow("short date")
-            << "1/2/07" << "15/03/07" << "1500" << "Correggere la data dell'incarico: usare il formato gg/mm/aa." << "";
+            << "1/2/07"
+            << "15/03/07"
+            << "1500"
+            << "Correggere la data dell'incarico: usare il formato gg/mm/aa."
+            << "";
         QTest::newRow("no delivery date")
-            << "01/02/07" << "" << "1500" << "Correggere la data della consegna: usare il formato gg/mm/aa." << "";
-        const QString feeMessage = QStringLiteral(
-            "Correggere il dato numerici dell'onorario: digitare solo numeri e la virgola per i decimali.");
-        QTest::newRow("thousands point") << "01/02/07" << "15/03/07" << "1.500" << feeMessage << "";
-        QTest::newRow("several commas") << "01/02/07" << "15/03/07" << "1,2,3" << feeMessage << "";
+            << "01/02/07"
+            << ""
+            << "1500"
+            << "Correggere la data della consegna: usare il formato gg/mm/aa."
+            << "";
+        const QString feeMessage =
+            QStringLiteral("Correggere il dato numerici dell'onorario: digitare solo numeri e la "
+                           "virgola per i decimali.");
+        QTest::newRow("thousands point") << "01/02/07"
+                                         << "15/03/07"
+                                         << "1.500" << feeMessage << "";
+        QTest::newRow("several commas") << "01/02/07"
+                                        << "15/03/07"
+                                        << "1,2,3" << feeMessage << "";
     }
 
     void savesJobCards()
@@ -296,7 +325,8 @@ private slots:
         s.model().setJobField(J::Onor, onor);
         s.model().salvascheda();
         QCOMPARE(s.dialogs.lastText(), message);
-        const auto card = RegistryFiles::readJobCard(s.session.dataFolder(), QStringLiteral("Rezev Uroze-schedaC"), 2);
+        const auto card = RegistryFiles::readJobCard(s.session.dataFolder(),
+                                                     QStringLiteral("Rezev Uroze-schedaC"), 2);
         QCOMPARE(bool(card), message.isEmpty());
         if (card)
             QCOMPARE((*card)[J::Onor], stored);
@@ -307,10 +337,12 @@ private slots:
         Studio s(QStringLiteral("registry-three-lines"));
         QVERIFY(!s.model().checkPhases());
         QCOMPARE(s.dialogs.lastText(),
-                 QStringLiteral("Bisogna salvare prima i dati del cliente o del fornitore a cui associare la scheda lavoro."));
+                 QStringLiteral("Bisogna salvare prima i dati del cliente o del fornitore a cui "
+                                "associare la scheda lavoro."));
         s.model().select(K::Customer, 2);
         QVERIFY(!s.model().checkLetters());
-        QCOMPARE(s.dialogs.lastText(), QStringLiteral("Non esiste un lavoro richiesto: digitarne uno."));
+        QCOMPARE(s.dialogs.lastText(),
+                 QStringLiteral("Non esiste un lavoro richiesto: digitarne uno."));
         QVERIFY(!s.model().checkLedger());
         QCOMPARE(s.dialogs.lastText(), QStringLiteral("Non esiste alcun onorario inserito."));
         s.model().setJobNumber(3);
@@ -319,7 +351,8 @@ private slots:
         s.model().select(K::Supplier, 1);
         s.model().setJobField(J::Lav, QStringLiteral("fornitura"));
         QVERIFY(!s.model().checkPhases());
-        QCOMPARE(s.dialogs.lastText(), QStringLiteral("Non sono previste fasi lavorative per i fornitori."));
+        QCOMPARE(s.dialogs.lastText(),
+                 QStringLiteral("Non sono previste fasi lavorative per i fornitori."));
     }
 
     void stepHint()

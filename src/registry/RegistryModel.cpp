@@ -109,8 +109,8 @@ void RegistryModel::sortList(NameKind kind)
 
 void RegistryModel::apri()
 {
-    const ListReading reading = RegistryFiles::readLists(m_session.dataFolder(),
-                                                         m_lists[0], m_lists[1]);
+    const ListReading reading =
+        RegistryFiles::readLists(m_session.dataFolder(), m_lists[0], m_lists[1]);
     if (reading.customersRead > 0)
         m_scroll[0] = std::min(reading.customersRead, maxScroll);
     if (reading.suppliersRead > 0)
@@ -357,10 +357,9 @@ void RegistryModel::setJobNumber(int number)
 
 void RegistryModel::showJobCard()
 {
-    const auto card = m_cardKey.isEmpty()
-                          ? std::nullopt
-                          : RegistryFiles::readJobCard(m_session.dataFolder(), m_cardKey,
-                                                       m_jobNumber);
+    const auto card = m_cardKey.isEmpty() ? std::nullopt
+                                          : RegistryFiles::readJobCard(m_session.dataFolder(),
+                                                                       m_cardKey, m_jobNumber);
     m_job = card ? *card : CardFields{};
     aggiornapasso();
 }
@@ -377,7 +376,8 @@ void RegistryModel::salvascheda()
         return;
     }
     const QString checkTitle = m_session.values().checkTitle;
-    if (!DateCheck::controlladata(dialogs, checkTitle, m_job[Dat], QStringLiteral(" dell'incarico")) ||
+    if (!DateCheck::controlladata(dialogs, checkTitle, m_job[Dat],
+                                  QStringLiteral(" dell'incarico")) ||
         !DateCheck::controlladata(dialogs, checkTitle, m_job[Cons],
                                   QStringLiteral(" della consegna")))
         return;
@@ -471,8 +471,8 @@ void RegistryModel::returnToRecordedPoint()
         return;
     const ReturnPoint point = m_returnPoint;
     const NameKind kind = point.kind;
-    setScrollPosition(kind, kind == NameKind::Customer ? point.customerPosition
-                                                       : point.supplierPosition);
+    setScrollPosition(kind,
+                      kind == NameKind::Customer ? point.customerPosition : point.supplierPosition);
     if (!m_options[index(kind)][point.selectedRow - 1])
         select(kind, point.selectedRow);
     setJobNumber(point.jobNumber);

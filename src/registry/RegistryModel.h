@@ -42,8 +42,32 @@ public:
     static constexpr int visibleRows = 5;
     static constexpr int maxScroll = NameList::capacity - visibleRows + 1; // 996
 
-    enum ContactField { Rag, Nom, Ind, Cit, Reg, Cod, Piv, Tel, Numfax, Em };
-    enum JobField { Lav, Dat, Modal, Cons, Onor, Cart, Scaff, Rip, Resp, Coll };
+    enum ContactField
+    {
+        Rag,
+        Nom,
+        Ind,
+        Cit,
+        Reg,
+        Cod,
+        Piv,
+        Tel,
+        Numfax,
+        Em
+    };
+    enum JobField
+    {
+        Lav,
+        Dat,
+        Modal,
+        Cons,
+        Onor,
+        Cart,
+        Scaff,
+        Rip,
+        Resp,
+        Coll
+    };
 
     explicit RegistryModel(Session &session);
 
@@ -57,8 +81,8 @@ public:
     std::array<ListRow, visibleRows> rows(NameKind kind) const;
     void setScrollPosition(NameKind kind, int position); // VScrollc_Change / VScrollf_Change
     void apri();
-    void sortList(NameKind kind); // ordinaclienti / ordinafornitori
-    void select(NameKind kind, int row); // Optionc_Click / Optionf_Click
+    void sortList(NameKind kind);           // ordinaclienti / ordinafornitori
+    void select(NameKind kind, int row);    // Optionc_Click / Optionf_Click
     void removeRow(NameKind kind, int row); // delclient_Click / delforn_Click
     // "&Elimina...": deletes the file the user chooses, without asking again.
     void elimina();

@@ -7,9 +7,26 @@
 class Dialogs
 {
 public:
-    enum class Icon { None, Critical, Exclamation, Information, Question };
-    enum class Buttons { YesNo, YesNoCancel };
-    enum class Answer { Ok, Yes, No, Cancel };
+    enum class Icon
+    {
+        None,
+        Critical,
+        Exclamation,
+        Information,
+        Question
+    };
+    enum class Buttons
+    {
+        YesNo,
+        YesNoCancel
+    };
+    enum class Answer
+    {
+        Ok,
+        Yes,
+        No,
+        Cancel
+    };
 
     virtual ~Dialogs() = default;
 

@@ -7,22 +7,24 @@ namespace ExitProcedure {
 
 const QStringList &unloadOrder()
 {
-    static const QStringList order = {
-        "datistudio",      "anagrafica",   "lavorative",         "acconti",
-        "statistiche",     "fatture",      "lettere",            "archivio",
-        "massime",         "modelli",      "supportoclienti",    "informa",
-        "sommario",        "manuale",      "guidafunzionamento", "guidaarchivio",
-        "guidastampa",     "guidastudio",  "guidaanagrafica",    "guidalavorative",
-        "guidaacconti",    "guidalettere", "guidafatture",       "guidaarchiviazione",
-        "guidastatistiche", "guidamassime", "guidamodelli",      "frmTip",
-        "prodotti"};
+    static const QStringList order = {"datistudio",       "anagrafica",      "lavorative",
+                                      "acconti",          "statistiche",     "fatture",
+                                      "lettere",          "archivio",        "massime",
+                                      "modelli",          "supportoclienti", "informa",
+                                      "sommario",         "manuale",         "guidafunzionamento",
+                                      "guidaarchivio",    "guidastampa",     "guidastudio",
+                                      "guidaanagrafica",  "guidalavorative", "guidaacconti",
+                                      "guidalettere",     "guidafatture",    "guidaarchiviazione",
+                                      "guidastatistiche", "guidamassime",    "guidamodelli",
+                                      "frmTip",           "prodotti"};
     return order;
 }
 
 bool confirm(const Session &session)
 {
     const auto answer = session.dialogs().ask(
-        Dialogs::Icon::Question, QStringLiteral("Attenzione: i dati non archiviati andranno persi !"),
+        Dialogs::Icon::Question,
+        QStringLiteral("Attenzione: i dati non archiviati andranno persi !"),
         QStringLiteral("Vuoi uscire da ") + session.values().productTitle + u'?',
         Dialogs::Buttons::YesNo, Dialogs::Answer::No);
     return answer != Dialogs::Answer::No;

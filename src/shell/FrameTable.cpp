@@ -28,10 +28,9 @@ QList<FrameActionInfo> buildActions()
          "cliccare per visualizzare gli Argomenti della guida"},
         {A::AiutoButton, "aiuto", "&AIUTO", "cliccare per visualizzare l'aiuto in linea"},
     };
-    const QStringList windowNames = {"Dati studio", "Anagrafica",       "Fasi lavorative",
-                                     "Corrispondenza", "Entrate e uscite", "Fatture",
-                                     "Archivio",    "Statistiche",      "Massime",
-                                     "Modelli"};
+    const QStringList windowNames = {
+        "Dati studio", "Anagrafica", "Fasi lavorative", "Corrispondenza", "Entrate e uscite",
+        "Fatture",     "Archivio",   "Statistiche",     "Massime",        "Modelli"};
     for (int n = 1; n <= 10; ++n) {
         const QString name = windowNames.at(n - 1);
         actions.append({FrameTable::finAction(n), QStringLiteral("fin%1").arg(n),

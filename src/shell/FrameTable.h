@@ -7,7 +7,8 @@
 
 // The actions of the frame shared by the ten working windows: menus,
 // toolbar and buttons are built from this one table.
-enum class FrameAction {
+enum class FrameAction
+{
     FileOpen,
     FileSave,
     FileSaveAs,

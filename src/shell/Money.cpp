@@ -86,9 +86,8 @@ double leadingNumber(const QString &text)
     bool any = false;
     qsizetype i = 0;
     auto skipBlanks = [&] {
-        while (i < text.size() &&
-               (text.at(i) == u' ' || text.at(i) == u'\t' || text.at(i) == u'\n' ||
-                text.at(i) == u'\r'))
+        while (i < text.size() && (text.at(i) == u' ' || text.at(i) == u'\t' ||
+                                   text.at(i) == u'\n' || text.at(i) == u'\r'))
             ++i;
     };
     skipBlanks();

@@ -8,7 +8,11 @@
 // stop groups the thousands, a comma separates the decimals ("1.234,56").
 namespace Money {
 
-enum class Grouping { None, Thousands };
+enum class Grouping
+{
+    None,
+    Thousands
+};
 
 // Reads an amount typed or stored in Italian form; nullopt when the text is
 // empty or not a number.

@@ -17,6 +17,7 @@ StartupValues StartupValues::withMessageTitles()
 {
     StartupValues v = initialValues();
     v.helpTitle = v.productTitle + QStringLiteral(": aiuto in linea");
-    v.checkTitle = v.productTitle + QStringLiteral(": controllo dati immessi nella finestra attiva");
+    v.checkTitle =
+        v.productTitle + QStringLiteral(": controllo dati immessi nella finestra attiva");
     return v;
 }

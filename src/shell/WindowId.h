@@ -4,7 +4,8 @@
 
 // Every window of the program. The ten working windows carry the numbers of
 // their own "Finestra n. di 10" entry.
-enum class WindowId {
+enum class WindowId
+{
     DatiStudio = 1,
     Anagrafica,
     Lavorative,

@@ -4,7 +4,11 @@
 
 // The kind of a registry name: customers and suppliers keep separate lists
 // and separate job cards.
-enum class NameKind { Customer = 1, Supplier = 2 };
+enum class NameKind
+{
+    Customer = 1,
+    Supplier = 2
+};
 
 // Composes the names of the data files. Every name starts with "Gestrum-";
 // the job card of a name adds its card key (name key and kind suffix) and

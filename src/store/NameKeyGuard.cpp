@@ -9,9 +9,8 @@ namespace NameKeyGuard {
 
 QString refusal(const QString &nameKey)
 {
-    const QString longestFileName =
-        FileNames::letters(FileNames::jobCard(FileNames::cardKey(nameKey, NameKind::Customer),
-                                              FileNames::maxJobNumber));
+    const QString longestFileName = FileNames::letters(FileNames::jobCard(
+        FileNames::cardKey(nameKey, NameKind::Customer), FileNames::maxJobNumber));
     if (nameKey.contains(u'/') || nameKey.contains(u'\\') || nameKey.size() > maxNameLength ||
         QFile::encodeName(longestFileName).size() > 255) {
         return QStringLiteral("Il nominativo non può contenere i caratteri / e \\ né superare "

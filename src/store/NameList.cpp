@@ -5,8 +5,7 @@
 
 NameList::NameList()
     : m_names(capacity + 1), m_registrations(capacity + 1, 0), m_marks(capacity + 1, false)
-{
-}
+{}
 
 void NameList::setEntry(int position, int registration, const QString &name)
 {

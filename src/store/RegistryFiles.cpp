@@ -77,10 +77,11 @@ ListReading readLists(const DataFolder &folder, NameList &customers, NameList &s
 
 bool writeLists(const DataFolder &folder, const NameList &customers, const NameList &suppliers)
 {
-    return folder.write(FileNames::customerList(),
-                        [&](RecordWriter &writer) { writeList(writer, customers); }) &&
-           folder.write(FileNames::supplierList(),
-                        [&](RecordWriter &writer) { writeList(writer, suppliers); });
+    return folder.write(FileNames::customerList(), [&](RecordWriter &writer) {
+        writeList(writer, customers);
+    }) && folder.write(FileNames::supplierList(), [&](RecordWriter &writer) {
+        writeList(writer, suppliers);
+    });
 }
 
 std::optional<CardFields> readContactCard(const DataFolder &folder, const QString &nameKey)

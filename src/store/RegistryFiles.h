@@ -16,9 +16,9 @@ using CardFields = std::array<QString, 10>;
 // How far a reading of both list files went.
 struct ListReading
 {
-    bool complete = false;  // both files read whole
-    int customersRead = 0;  // entries read from the customer file
-    int suppliersRead = 0;  // entries read from the supplier file
+    bool complete = false; // both files read whole
+    int customersRead = 0; // entries read from the customer file
+    int suppliersRead = 0; // entries read from the supplier file
 };
 
 // The registry's files: the two list files, the contact cards and the job

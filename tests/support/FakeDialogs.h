@@ -13,7 +13,12 @@ class FakeDialogs : public Dialogs
 public:
     struct Shown
     {
-        enum class Kind { Message, Question, OpenFile } kind;
+        enum class Kind
+        {
+            Message,
+            Question,
+            OpenFile
+        } kind;
         Icon icon = Icon::None;
         QString title;
         QString text;

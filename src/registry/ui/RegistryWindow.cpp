@@ -20,8 +20,8 @@ const QString intenseYellow = QStringLiteral("background: rgb(255,255,0);");
 const QString paleYellow = QStringLiteral("background: rgb(255,255,128);");
 const QString lightCyan = QStringLiteral("background: rgb(192,255,255);");
 
-QLabel *label(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry,
-              const QString &style, const QString &tooltip = QString())
+QLabel *label(QWidget *parent, const QString &objectName, const QString &text,
+              const QRect &geometry, const QString &style, const QString &tooltip = QString())
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(objectName);
@@ -56,14 +56,17 @@ RegistryWindow::RegistryWindow(WindowManager &manager)
     statistics->setEnabled(manager.isAvailable(QStringLiteral("statistiche")));
     connect(statistics, &QPushButton::clicked, this, [this] { trigger(FrameAction::Fin8); });
     passo()->setGeometry(6, 374, 300, 22);
-    passo()->setToolTip(QStringLiteral("indicazioni sulla corretta procedura di immissione dei dati"));
+    passo()->setToolTip(
+        QStringLiteral("indicazioni sulla corretta procedura di immissione dei dati"));
     findChild<QPushButton *>(QStringLiteral("aiuto"))->setGeometry(392, 374, 66, 22);
     findChild<QPushButton *>(QStringLiteral("guidainlinea"))->setGeometry(462, 374, 98, 22);
     exitButton()->setGeometry(564, 374, 70, 22);
     // The job-card buttons open windows built elsewhere; without them they stay off.
-    const std::pair<const char *, const char *> targets[] = {
-        {"lavor", "lavorative"}, {"modalit", "lettere"}, {"accont", "acconti"},
-        {"cartel", "archivio"},  {"ccar", "archivio"}};
+    const std::pair<const char *, const char *> targets[] = {{"lavor", "lavorative"},
+                                                             {"modalit", "lettere"},
+                                                             {"accont", "acconti"},
+                                                             {"cartel", "archivio"},
+                                                             {"ccar", "archivio"}};
     for (const auto &[buttonName, window] : targets)
         findChild<QPushButton *>(QLatin1String(buttonName))
             ->setEnabled(manager.isAvailable(QLatin1String(window)));
@@ -78,9 +81,8 @@ void RegistryWindow::buildList(NameKind kind)
 {
     const bool customer = kind == NameKind::Customer;
     ListWidgets &list = m_lists[customer ? 0 : 1];
-    list.frame = new QGroupBox(customer ? QStringLiteral("elenco clienti")
-                                        : QStringLiteral("elenco fornitori"),
-                               canvas());
+    list.frame = new QGroupBox(
+        customer ? QStringLiteral("elenco clienti") : QStringLiteral("elenco fornitori"), canvas());
     list.frame->setObjectName(customer ? QStringLiteral("Frame1") : QStringLiteral("Frame2"));
     list.frame->setGeometry(customer ? 4 : 322, 0, 314, 114);
     const QString who = customer ? QStringLiteral("cliente") : QStringLiteral("fornitore");
@@ -96,9 +98,9 @@ void RegistryWindow::buildList(NameKind kind)
         row.number = label(list.frame, number + u'_' + n, QString(), QRect(6, y, 34, 17),
                            QStringLiteral("background: rgb(255,255,0);"),
                            QStringLiteral("numero d'ordine alfabetico del ") + who);
-        row.registration = label(list.frame, registration + u'_' + n, QString(),
-                                 QRect(42, y, 34, 17), lightCyan,
-                                 QStringLiteral("numero di registro del ") + who);
+        row.registration =
+            label(list.frame, registration + u'_' + n, QString(), QRect(42, y, 34, 17), lightCyan,
+                  QStringLiteral("numero di registro del ") + who);
         row.name = label(list.frame, name + u'_' + n, QString(), QRect(78, y, 172, 17), lightCyan,
                          QStringLiteral("nominativo del ") + who);
         row.option = new QRadioButton(list.frame);
@@ -143,7 +145,8 @@ void RegistryWindow::buildContactCard()
     };
     const Field fields[] = {
         {"rag", "ragione sociale", "sig., sig.ra, società, srl, dott., ente", true},
-        {"nom", "cognome e nome", "cognome e nome o denominazione del cliente o del fornitore", true},
+        {"nom", "cognome e nome", "cognome e nome o denominazione del cliente o del fornitore",
+         true},
         {"ind", "indirizzo", "via e numero civico", true},
         {"cit", "città", "città di residenza del cliente", true},
         {"reg", "regione", "regione di residenza del cliente", true},
@@ -172,24 +175,27 @@ void RegistryWindow::buildContactCard()
         refresh();
     };
     connect(button(frame, QStringLiteral("salvaregistro_1"), QStringLiteral("salva cliente"),
-                   QRect(228, 18, 80, 24), QStringLiteral("cliccare per archiviare i dati come cliente")),
+                   QRect(228, 18, 80, 24),
+                   QStringLiteral("cliccare per archiviare i dati come cliente")),
             &QPushButton::clicked, this, [saveNew] { saveNew(NameKind::Customer); });
     connect(button(frame, QStringLiteral("salvaregistro_2"), QStringLiteral("salva fornitore"),
                    QRect(228, 46, 80, 24),
                    QStringLiteral("cliccare per archiviare i dati come fornitore")),
             &QPushButton::clicked, this, [saveNew] { saveNew(NameKind::Supplier); });
     connect(button(frame, QStringLiteral("modifiche"), QStringLiteral("salva modifiche"),
-                   QRect(228, 74, 80, 24), QStringLiteral("cliccare per archiviare i dati modificati")),
+                   QRect(228, 74, 80, 24),
+                   QStringLiteral("cliccare per archiviare i dati modificati")),
             &QPushButton::clicked, this, [this] {
                 m_model.saveChanges();
                 refresh();
             });
-    connect(button(frame, QStringLiteral("copia"), QStringLiteral("copia"), QRect(228, 156, 80, 24),
-                   QStringLiteral("cliccare per copiare i dati da inserire in un altro nominativo")),
-            &QPushButton::clicked, this, [this] { m_model.copy(); });
-    m_paste = button(frame, QStringLiteral("incolla"), QStringLiteral("incolla"),
-                     QRect(228, 184, 80, 24),
-                     QStringLiteral("cliccare per incollare i dati copiati da un altro nominativo"));
+    connect(
+        button(frame, QStringLiteral("copia"), QStringLiteral("copia"), QRect(228, 156, 80, 24),
+               QStringLiteral("cliccare per copiare i dati da inserire in un altro nominativo")),
+        &QPushButton::clicked, this, [this] { m_model.copy(); });
+    m_paste =
+        button(frame, QStringLiteral("incolla"), QStringLiteral("incolla"), QRect(228, 184, 80, 24),
+               QStringLiteral("cliccare per incollare i dati copiati da un altro nominativo"));
     connect(m_paste, &QPushButton::clicked, this, [this] { m_model.paste(); });
 }
 
@@ -221,11 +227,14 @@ void RegistryWindow::buildJobCard()
         {"dat", "data incarico", "la data dell'incarico nel formato gg/mm/aa", ""},
         {"modal", "modalità", "lettera, delibera, verbale, cliccare per gestire la corrispondenza",
          "modalit"},
-        {"cons", "data consegna", "data della consegna del lavoro di cui all'incarico (gg/mm/aa)", ""},
+        {"cons", "data consegna", "data della consegna del lavoro di cui all'incarico (gg/mm/aa)",
+         ""},
         {"onor", "totale onorario",
-         "cliccare per registrare o visualizzare le entrate e le uscite relative alla scheda", "accont"},
+         "cliccare per registrare o visualizzare le entrate e le uscite relative alla scheda",
+         "accont"},
         {"cart", "n.cartella",
-         "la cartella fisica dove è conservato il lavoro, cliccare per visualizzare l'archivio", "cartel"},
+         "la cartella fisica dove è conservato il lavoro, cliccare per visualizzare l'archivio",
+         "cartel"},
         {"scaff", "scaffale", "lo scaffale dove è archiviato il lavoro", ""},
         {"rip", "ripiano", "il ripiano dello scaffale dove è archiviato il lavoro", ""},
         {"resp", "responsabile", "il responsabile del lavoro", ""},
@@ -372,7 +381,8 @@ QStringList RegistryWindow::inlineHelp() const
         QStringLiteral("- digitare o modificare i dati anagrafici relativi e archiviarli;"),
         QStringLiteral("- digitare o modificare i dati di ogni cartella di lavoro e archiviarli;"),
         QStringLiteral("- seguire le indicazioni in linea nella casella gialla;"),
-        QStringLiteral("- procedere con gli appositi tasti della cartella di lavoro per altri dati;"),
+        QStringLiteral(
+            "- procedere con gli appositi tasti della cartella di lavoro per altri dati;"),
         QStringLiteral("- procedere con le stampe cliccando su File e scegliendo l'opzione "
                        "desiderata."),
     };

@@ -51,7 +51,7 @@ Dialogs::Answer QtDialogs::ask(Icon icon, const QString &title, const QString &t
     } else {
         box.setEscapeButton(no);
     }
-    box.setDefaultButton(defaultAnswer == Answer::No       ? no
+    box.setDefaultButton(defaultAnswer == Answer::No                 ? no
                          : defaultAnswer == Answer::Cancel && cancel ? cancel
                                                                      : yes);
     box.exec();

@@ -11,4 +11,4 @@ namespace ToolbarIcons {
 // show open, save, delete, print, check, clear and exit, whatever they do in
 // a window; the others show their action.
 QIcon icon(int position, FrameAction action);
-}
+} // namespace ToolbarIcons

@@ -161,8 +161,7 @@ void WorkingWindow::buildButtons()
     button(FrameAction::AiutoButton, QRect(358, 374, 66, 22));
     button(FrameAction::GuideButton, QRect(428, 374, 102, 22));
     m_exit = button(FrameAction::ExitButton, QRect(566, 374, 68, 22));
-    m_exit->setToolTip(QStringLiteral("cliccare per uscire da ") +
-                       session().values().productTitle);
+    m_exit->setToolTip(QStringLiteral("cliccare per uscire da ") + session().values().productTitle);
 }
 
 void WorkingWindow::finishLayout()
@@ -297,10 +296,10 @@ void WorkingWindow::navigate(int target)
 
 void WorkingWindow::ownEntry()
 {
-    const auto answer = session().dialogs().ask(
-        Dialogs::Icon::Question, session().values().helpTitle,
-        FrameTable::workingWindow(m_number).ownQuestion, Dialogs::Buttons::YesNo,
-        Dialogs::Answer::Yes);
+    const auto answer =
+        session().dialogs().ask(Dialogs::Icon::Question, session().values().helpTitle,
+                                FrameTable::workingWindow(m_number).ownQuestion,
+                                Dialogs::Buttons::YesNo, Dialogs::Answer::Yes);
     if (answer != Dialogs::Answer::No)
         showOwnGuide();
 }

@@ -1,0 +1,236 @@
+#include "FakeDialogs.h"
+#include "Fixtures.h"
+
+#include "registry/RegistryModel.h"
+#include "registry/ui/RegistryWindow.h"
+#include "shell/ExitProcedure.h"
+#include "shell/Session.h"
+#include "shell/SilentMusicPlayer.h"
+#include "shell/ui/ApplicationShell.h"
+#include "shell/ui/SplashWindow.h"
+#include "shell/ui/WindowManager.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+
+// A working window with nothing of its own, to drive the shared frame.
+class PlainWindow : public WorkingWindow
+{
+public:
+    PlainWindow(WindowManager &manager, int number) : WorkingWindow(manager, number)
+    {
+        finishLayout();
+    }
+    QStringList inlineHelp() const override
+    {
+        return {QStringLiteral("riga 1"), QStringLiteral("riga 2")};
+    }
+};
+
+struct Program
+{
+    explicit Program(const QString &fixture = QString())
+        : dir(Fixtures::copyOf(fixture)), session(dir->path(), dialogs), windows(session)
+    {
+        windows.registerWindow(QStringLiteral("anagrafica"),
+                               [this] { return new RegistryWindow(windows); });
+    }
+    RegistryWindow *registry()
+    {
+        return windows.windowAs<RegistryWindow>(QStringLiteral("anagrafica"));
+    }
+    template <typename T> T *child(const QString &name) { return registry()->findChild<T *>(name); }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    FakeDialogs dialogs;
+    Session session;
+    WindowManager windows;
+};
+
+} // namespace
+
+class TestRegistryWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void selectEditAndSaveAJobCard()
+    {
+        Program p(QStringLiteral("registry-three-lines"));
+        p.windows.show(QStringLiteral("anagrafica"));
+        QCOMPARE(p.child<QLabel>("client_2")->text(), QStringLiteral("Rezev Uroze"));
+        QCOMPARE(p.child<QLabel>("regc_1")->text(), QStringLiteral("2"));
+        QCOMPARE(p.child<QRadioButton>("Optionc_2")->toolTip(),
+                 QStringLiteral("cliccare per aprire la scheda del cliente Rezev Uroze"));
+
+        QTest::mouseClick(p.child<QRadioButton>("Optionc_2"), Qt::LeftButton);
+        QLineEdit *nom = p.child<QLineEdit>("nom");
+        QCOMPARE(nom->text(), QStringLiteral("Rezev Uroze"));
+        QVERIFY(!nom->isEnabled());
+        QCOMPARE(p.child<QLineEdit>("cit")->text(), QStringLiteral("Città di Castello"));
+
+        p.child<QScrollBar>("scrollalav")->setValue(3);
+        QCOMPARE(p.child<QLineEdit>("onor")->text(), QStringLiteral("1500,00"));
+        p.child<QScrollBar>("scrollalav")->setValue(2);
+        QCOMPARE(p.registry()->findChild<QWidget *>("Frame4")->property("title").toString(),
+                 QStringLiteral("scheda lavoro n. 2"));
+        QVERIFY(p.child<QLineEdit>("lav")->text().isEmpty());
+
+        QTest::keyClicks(p.child<QLineEdit>("lav"), QStringLiteral("collaudo"));
+        QTest::keyClicks(p.child<QLineEdit>("dat"), QStringLiteral("01/02/07"));
+        QTest::keyClicks(p.child<QLineEdit>("cons"), QStringLiteral("15/03/07"));
+        QTest::keyClicks(p.child<QLineEdit>("onor"), QStringLiteral("1220"));
+        QTest::mouseClick(p.child<QPushButton>("salvascheda"), Qt::LeftButton);
+        QVERIFY2(p.dialogs.shown().isEmpty(), qPrintable(p.dialogs.lastText()));
+        QCOMPARE(p.child<QLineEdit>("onor")->text(), QStringLiteral("1220,00"));
+        QCOMPARE(
+            Fixtures::readBytes(p.dir->filePath(QStringLiteral("Gestrum-Rezev Uroze-schedaC 2"))),
+            QByteArray("\"collaudo\",\"01/02/07\",\"\",\"15/03/"
+                       "07\",\"1220,00\",\"\",\"\",\"\",\"\",\"\"\r\n"));
+        // With both lists filled, the hint asks for the other list's choice.
+        QCOMPARE(p.registry()->passo()->text(),
+                 QStringLiteral("scegliere un fornitore dall'elenco"));
+    }
+
+    void newCustomerFromAnEmptyRow()
+    {
+        Program p;
+        p.windows.show(QStringLiteral("anagrafica"));
+        QCOMPARE(p.registry()->passo()->text(), QStringLiteral("digitare i dati dei clienti"));
+        QTest::mouseClick(p.child<QRadioButton>("Optionc_1"), Qt::LeftButton);
+        QVERIFY(p.child<QLineEdit>("nom")->isEnabled());
+        QTest::keyClicks(p.child<QLineEdit>("nom"), QStringLiteral("Verdi, Luigi"));
+        QTest::mouseClick(p.child<QPushButton>("salvaregistro_1"), Qt::LeftButton);
+        QCOMPARE(p.child<QLabel>("client_1")->text(), QStringLiteral("Verdi, Luigi"));
+        QVERIFY(QFile::exists(p.dir->filePath(QStringLiteral("Gestrum-Verdi, Luigi"))));
+    }
+
+    void frameHasTheSharedMenusAndToolbar()
+    {
+        Program p;
+        RegistryWindow *w = p.registry();
+        const QStringList menus = [&] {
+            QStringList titles;
+            for (QAction *a : w->menuBar()->actions())
+                titles.append(a->text());
+            return titles;
+        }();
+        QCOMPARE(menus, (QStringList{"&File", "&Modifica", "&Visualizza", "&?"}));
+        QCOMPARE(w->findChild<QAction *>("finestraaction")->text(),
+                 QStringLiteral("Fi&nestra n.2 di 10"));
+        QCOMPARE(w->findChild<QAction *>("fin5")->text(),
+                 QStringLiteral("Finestra Entrate e uscite"));
+        QCOMPARE(w->findChild<QAction *>("cancelladati")->text(),
+                 QStringLiteral("Cancella &dati anagrafici"));
+
+        QToolBar *bar = w->findChild<QToolBar *>("Toolbar1");
+        QCOMPARE(bar->actions().size(), 24);
+        QVERIFY(bar->actions().at(4)->isSeparator());
+        QVERIFY(bar->actions().at(15)->isSeparator());
+        QVERIFY(bar->actions().at(20)->isSeparator());
+        QCOMPARE(bar->actions().at(0)->toolTip(), QStringLiteral("apri file"));
+        QCOMPARE(bar->actions().at(9)->toolTip(),
+                 QStringLiteral("visualizza finestra 'Entrate e uscite'"));
+        QCOMPARE(bar->actions().at(23)->toolTip(), QStringLiteral("uscita da Gestrum"));
+        QCOMPARE(w->exitButton()->toolTip(), QStringLiteral("cliccare per uscire da Gestrum"));
+        QVERIFY2(!w->findChild<QAction *>("fin5")->isEnabled(),
+                 "windows not built yet stay disabled");
+    }
+
+    void ownEntryAsksBeforeShowingTheGuide()
+    {
+        Program p;
+        bool guideShown = false;
+        p.windows.registerWindow(QStringLiteral("guidaanagrafica"), [&] {
+            guideShown = true;
+            return new QWidget;
+        });
+        RegistryWindow *w = p.registry();
+        p.dialogs.answerNext(Dialogs::Answer::No);
+        w->trigger(FrameAction::Fin2);
+        QCOMPARE(p.dialogs.lastText(),
+                 QStringLiteral(
+                     "E' questa la finestra 'Anagrafica': si vuole la guida della finestra?"));
+        QVERIFY(!guideShown);
+        p.dialogs.answerNext(Dialogs::Answer::Yes);
+        w->trigger(FrameAction::Fin2);
+        QVERIFY(guideShown);
+    }
+
+    void aiutoShowsTheInLineHelp()
+    {
+        Program p;
+        p.registry()->trigger(FrameAction::AiutoButton);
+        QCOMPARE(p.dialogs.shown().last().icon, Dialogs::Icon::Information);
+        QCOMPARE(p.dialogs.shown().last().title, QStringLiteral("Gestrum: aiuto in linea"));
+        QCOMPARE(p.dialogs.lastText().split(u'\n').size(), 6);
+    }
+
+    void toolbarPosition22InTheInvoiceRegistersAsksToExit()
+    {
+        Program p;
+        p.windows.registerWindow(QStringLiteral("fatture"),
+                                 [&] { return new PlainWindow(p.windows, 6); });
+        QWidget *w = p.windows.window(QStringLiteral("fatture"));
+        p.dialogs.answerNext(Dialogs::Answer::No);
+        w->findChild<QAction *>("Toolbar1_22")->trigger();
+        QCOMPARE(p.dialogs.lastText(), QStringLiteral("Vuoi uscire da Gestrum?"));
+        QCOMPARE(p.dialogs.shown().last().title,
+                 QStringLiteral("Attenzione: i dati non archiviati andranno persi !"));
+        QCOMPARE(p.dialogs.shown().last().defaultAnswer, Dialogs::Answer::No);
+        QVERIFY(p.windows.isLoaded(QStringLiteral("fatture")));
+    }
+
+    void exitUnloadsEveryWindowAndShowsTheClosingSplash()
+    {
+        Program p(QStringLiteral("registry-three-lines"));
+        SilentMusicPlayer music;
+        ApplicationShell shell(p.session, p.windows, music);
+        shell.start();
+        emit shell.splash()->clicked();
+        QVERIFY(p.windows.isLoaded(QStringLiteral("anagrafica")));
+        QCOMPARE(music.state(), MusicPlayer::State::Closed); // no music file in the folder
+
+        p.dialogs.answerNext(Dialogs::Answer::No);
+        p.registry()->trigger(FrameAction::FileExit);
+        QVERIFY(p.windows.isLoaded(QStringLiteral("anagrafica")));
+
+        p.dialogs.answerNext(Dialogs::Answer::Yes);
+        p.registry()->trigger(FrameAction::ExitButton);
+        QVERIFY(!p.windows.isLoaded(QStringLiteral("anagrafica")));
+        QCOMPARE(shell.splash()->label(2)->text(),
+                 QStringLiteral("       elaborazione eseguita con"));
+        QVERIFY(shell.splash()->isVisible());
+
+        QSignalSpy finished(&shell, &ApplicationShell::finished);
+        QCoreApplication::processEvents(); // the unloaded windows go
+        emit shell.splash()->keyPressed();
+        QCOMPARE(finished.size(), 1);
+    }
+
+    void deleteDialogStartsInTheDataFolder()
+    {
+        Program p(QStringLiteral("registry-three-lines"));
+        const QString chosen = p.dir->filePath(QStringLiteral("Gestrum-Rezev Uroze-schedaC 3"));
+        p.dialogs.chooseNextFile(chosen);
+        p.registry()->trigger(FrameAction::FileDelete);
+        QCOMPARE(p.dialogs.shown().last().title,
+                 QStringLiteral(
+                     "Elimina: seleziona il file desiderato e clicca su Apri per cancellarlo"));
+        QVERIFY(p.dialogs.shown().last().text.startsWith(p.session.dataFolder().path() + u'|'));
+        QVERIFY(!QFile::exists(chosen));
+    }
+};
+
+QTEST_MAIN(TestRegistryWindow)
+#include "tst_registrywindow.moc"
