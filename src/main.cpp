@@ -1,3 +1,4 @@
+#include "docout/ui/DesktopDocumentOpener.h"
 #include "registry/ui/RegistryWindow.h"
 #include "shell/Session.h"
 #include "shell/SilentMusicPlayer.h"
@@ -12,8 +13,10 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(QStringLiteral("Fusion"));
     QtDialogs dialogs;
-    Session session(QDir::currentPath(), dialogs);
+    DesktopDocumentOpener opener;
+    Session session(QDir::currentPath(), dialogs, opener);
     WindowManager windows(session);
     windows.registerWindow(QStringLiteral("anagrafica"),
                            [&windows] { return new RegistryWindow(windows); });

@@ -1,4 +1,5 @@
 #include "FakeDialogs.h"
+#include "RecordingOpener.h"
 #include "Fixtures.h"
 
 #include "registry/RegistryModel.h"
@@ -18,7 +19,7 @@ using J = RegistryModel::JobField;
 struct Studio
 {
     explicit Studio(const QString &fixture = QString())
-        : dir(Fixtures::copyOf(fixture)), session(dir->path(), dialogs)
+        : dir(Fixtures::copyOf(fixture)), session(dir->path(), dialogs, opener)
     {
         model().load();
     }
@@ -45,6 +46,7 @@ struct Studio
 
     std::unique_ptr<QTemporaryDir> dir;
     FakeDialogs dialogs;
+    RecordingOpener opener;
     Session session;
 };
 

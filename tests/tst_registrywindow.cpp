@@ -1,4 +1,5 @@
 #include "FakeDialogs.h"
+#include "RecordingOpener.h"
 #include "Fixtures.h"
 
 #include "registry/RegistryModel.h"
@@ -40,7 +41,7 @@ public:
 struct Program
 {
     explicit Program(const QString &fixture = QString())
-        : dir(Fixtures::copyOf(fixture)), session(dir->path(), dialogs), windows(session)
+        : dir(Fixtures::copyOf(fixture)), session(dir->path(), dialogs, opener), windows(session)
     {
         windows.registerWindow(QStringLiteral("anagrafica"),
                                [this] { return new RegistryWindow(windows); });
@@ -53,6 +54,7 @@ struct Program
 
     std::unique_ptr<QTemporaryDir> dir;
     FakeDialogs dialogs;
+    RecordingOpener opener;
     Session session;
     WindowManager windows;
 };

@@ -1,10 +1,21 @@
 #include "shell/Session.h"
 
+#include "docout/DocumentComposer.h"
+#include "docout/DocumentOutput.h"
 #include "registry/RegistryModel.h"
 
-Session::Session(const QString &dataFolderPath, Dialogs &dialogs)
-    : m_dataFolder(dataFolderPath), m_values(StartupValues::withMessageTitles()),
-      m_dialogs(dialogs), m_registry(std::make_unique<RegistryModel>(*this))
-{}
+Session::Session(const QString &dataFolderPath, Dialogs &dialogs, DocumentOpener &opener)
+    : m_dataFolder(dataFolderPath), m_values(StartupValues::withMessageTitles()), m_dialogs(dialogs),
+      m_output(std::make_unique<DocumentOutput>(m_dataFolder.path(), opener, dialogs,
+                                                m_values.helpTitle)),
+      m_composer(std::make_unique<DocumentComposer>(*m_output)),
+      m_registry(std::make_unique<RegistryModel>(*this))
+{
+}
 
 Session::~Session() = default;
+
+DocumentBuilder &Session::documents() const
+{
+    return *m_composer;
+}

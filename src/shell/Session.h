@@ -2,19 +2,26 @@
 
 #include "shell/StartupValues.h"
 #include "store/DataFolder.h"
+#include "store/StudioSettings.h"
 
 #include <memory>
 
 class Dialogs;
+class DocumentBuilder;
+class DocumentComposer;
+class DocumentOpener;
+class DocumentOutput;
 class RegistryModel;
 
 // The program-wide state of one run, handed to whoever needs it: the data
-// folder, the start-up values, the dialogs every message goes through and
-// the program-wide state of the subsystems.
+// folder, the start-up values, the dialogs every message goes through, the
+// document output, and the program-wide state of the subsystems (the
+// registry, the studio settings).
 class Session
 {
 public:
-    Session(const QString &dataFolderPath, Dialogs &dialogs);
+    // Documents are opened through the opener (the desktop's, or a test's).
+    Session(const QString &dataFolderPath, Dialogs &dialogs, DocumentOpener &opener);
     ~Session();
 
     const DataFolder &dataFolder() const { return m_dataFolder; }
@@ -22,9 +29,21 @@ public:
     Dialogs &dialogs() const { return m_dialogs; }
     RegistryModel &registry() const { return *m_registry; }
 
+    // The studio settings in effect: identity, percentages, preset lists.
+    StudioSettings &studio() { return m_studio; }
+    const StudioSettings &studio() const { return m_studio; }
+
+    // Every document of the program is composed here; the last one finished
+    // stays available (tests look at it).
+    DocumentBuilder &documents() const;
+    const DocumentComposer &composer() const { return *m_composer; }
+
 private:
     DataFolder m_dataFolder;
     StartupValues m_values;
     Dialogs &m_dialogs;
+    StudioSettings m_studio;
+    std::unique_ptr<DocumentOutput> m_output;
+    std::unique_ptr<DocumentComposer> m_composer;
     std::unique_ptr<RegistryModel> m_registry;
 };

@@ -5,17 +5,22 @@
 namespace FileNames {
 
 namespace {
-const QString prefix = QStringLiteral("Gestrum-");
+// A function, not a global: names may be composed while globals are still
+// being set up.
+QString prefix()
+{
+    return QStringLiteral("Gestrum-");
 }
+} // namespace
 
 QString customerList()
 {
-    return prefix + QStringLiteral("elencoclienti");
+    return prefix() + QStringLiteral("elencoclienti");
 }
 
 QString supplierList()
 {
-    return prefix + QStringLiteral("elencofornitori");
+    return prefix() + QStringLiteral("elencofornitori");
 }
 
 QString list(NameKind kind)
@@ -25,7 +30,7 @@ QString list(NameKind kind)
 
 QString studio()
 {
-    return prefix + QStringLiteral("studio");
+    return prefix() + QStringLiteral("studio");
 }
 
 QString kindSuffix(NameKind kind)
@@ -40,12 +45,12 @@ QString cardKey(const QString &nameKey, NameKind kind)
 
 QString contactCard(const QString &nameKey)
 {
-    return prefix + nameKey;
+    return prefix() + nameKey;
 }
 
 QString jobCard(const QString &cardKey, int jobNumber)
 {
-    return prefix + cardKey + u' ' + QString::number(jobNumber);
+    return prefix() + cardKey + u' ' + QString::number(jobNumber);
 }
 
 QString phases(const QString &jobCardName)
