@@ -398,25 +398,32 @@ void RegistryWindow::buildPrintMenu(QMenu *fileMenu)
 void RegistryWindow::lavor()
 {
     if (m_model.checkPhases())
-        manager().show(QStringLiteral("lavorative"));
+        openWindow(QStringLiteral("lavorative"));
 }
 
 void RegistryWindow::modalit()
 {
     if (m_model.checkLetters())
-        manager().show(QStringLiteral("lettere"));
+        openWindow(QStringLiteral("lettere"));
 }
 
 void RegistryWindow::accont()
 {
     if (m_model.checkLedger())
-        manager().show(QStringLiteral("acconti"));
+        openWindow(QStringLiteral("acconti"));
 }
 
 void RegistryWindow::cartel()
 {
     if (m_model.cartel() && !m_model.archiveMenuFlag)
-        manager().show(QStringLiteral("archivio"));
+        openWindow(QStringLiteral("archivio"));
+}
+
+// A companion window fills itself from the registry state when opened.
+void RegistryWindow::openWindow(const QString &name)
+{
+    if (auto *w = manager().windowAs<WorkingWindow>(name))
+        w->open();
 }
 
 void RegistryWindow::ccar() {}

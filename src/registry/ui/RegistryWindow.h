@@ -57,7 +57,7 @@ private:
     void buildContactCard();
     void buildJobCard();
     void refresh();
-    void eliminaFile();
+    void openWindow(const QString &name);
 
     RegistryModel &m_model;
     std::array<ListWidgets, 2> m_lists;
