@@ -226,6 +226,26 @@ private slots:
         QCOMPARE(total, PageLayout::textWidth);
     }
 
+    void givesTheRoomToTheColumnsWithLongerTexts()
+    {
+        const Written docx([](DocumentBuilder &doc) {
+            doc.addTable(3, 3);
+            doc.setCell(1, 1, QStringLiteral("progressivo"));
+            doc.setCell(1, 2, QStringLiteral("numero cliente"));
+            doc.setCell(1, 3, QStringLiteral("denominazione cliente"));
+            doc.setCell(2, 1, QStringLiteral(" 1"));
+            doc.setCell(2, 2, QStringLiteral("4998"));
+            doc.setCell(2, 3,
+                        QStringLiteral("Studio Associato di Ingegneria Civile e Ambientale Rossi"));
+        });
+        static const QRegularExpression gridColumn(QStringLiteral("<w:gridCol w:w=\"(\\d+)\"/>"));
+        QList<int> widths;
+        for (const auto &match : gridColumn.globalMatch(tableXml(docx.xml(), 1)))
+            widths.append(match.captured(1).toInt());
+        QCOMPARE(widths.size(), 3);
+        QVERIFY(widths.at(2) > widths.at(0) + widths.at(1));
+    }
+
     void drawsTableFormats_data()
     {
         QTest::addColumn<int>("format");

@@ -8,42 +8,128 @@
 
 namespace {
 
-// Columns are weighed by their longest line within these bounds: a column of
-// one-digit numbers still shows a header word, and one long text cannot
-// squeeze the others to nothing.
-constexpr int narrowest = 4;
-constexpr int widest = 32;
+// The average width of a character as a share of the font size: wide fonts
+// such as Century Gothic need about this much, narrow ones get some air.
+constexpr double averageCharacter = 0.6;
+// Lines longer than this wrap anyway; they should not take all the room.
+constexpr int longestCounted = 80;
 
-int longestLine(const QString &text)
+struct Measure
 {
-    static const QRegularExpression breaks(QStringLiteral("[\r\n\f\v]"));
-    int longest = 0;
-    for (const QString &line : text.split(breaks))
-        longest = std::max(longest, int(line.trimmed().size()));
-    return longest;
+    int dataWord = 1;
+    int word = 1;
+    int line = 1;
+};
+
+Measure measure(const Table &table, int column)
+{
+    static const QRegularExpression lineBreaks(QStringLiteral("[\r\n\f\v]"));
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const int firstDataRow = table.rows() > 1 ? 2 : 1;
+    Measure m;
+    for (int row = 1; row <= table.rows(); ++row) {
+        for (const QString &line : table.cell(row, column).text.split(lineBreaks)) {
+            const QString trimmed = line.trimmed();
+            m.line = std::max(m.line, int(std::min<qsizetype>(trimmed.size(), longestCounted)));
+            for (const QString &word : trimmed.split(blanks, Qt::SkipEmptyParts)) {
+                const int length = int(std::min<qsizetype>(word.size(), longestCounted));
+                m.word = std::max(m.word, length);
+                if (row >= firstDataRow)
+                    m.dataWord = std::max(m.dataWord, length);
+            }
+        }
+    }
+    m.line = std::max(m.line, m.word);
+    return m;
 }
 
-} // namespace
-
-QList<int> ColumnWidths::of(const Table &table, int total)
+double sum(const QList<double> &widths)
 {
-    QList<int> weights(table.columns(), narrowest);
-    for (int column = 1; column <= table.columns(); ++column) {
-        int &weight = weights[column - 1];
-        for (int row = 1; row <= table.rows() && weight < widest; ++row)
-            weight = std::max(weight, longestLine(table.cell(row, column).text));
-        weight = std::min(weight, widest);
-    }
-    int sum = 0;
-    for (int weight : weights)
-        sum += weight;
+    double total = 0;
+    for (double width : widths)
+        total += width;
+    return total;
+}
+
+// Widths between low and high, which does not fit, adding up to total: each
+// column gets its low width and a share of the rest in proportion to what it
+// misses of its high width.
+QList<double> between(const QList<double> &low, const QList<double> &high, int total)
+{
+    const double lowSum = sum(low);
+    const double factor = (total - lowSum) / (sum(high) - lowSum);
+    QList<double> widths;
+    for (qsizetype i = 0; i < low.size(); ++i)
+        widths.append(low[i] + factor * (high[i] - low[i]));
+    return widths;
+}
+
+// Shares total in proportion to the weights; the last share takes what the
+// rounding leaves.
+QList<int> share(const QList<double> &weights, int total)
+{
+    const double all = sum(weights);
     QList<int> widths;
     int given = 0;
-    for (int column = 0; column < weights.size(); ++column) {
-        const int width = column + 1 == weights.size() ? total - given
-                                                       : int(qint64(total) * weights[column] / sum);
+    for (qsizetype i = 0; i < weights.size(); ++i) {
+        const int width = i + 1 == weights.size() ? total - given : int(total * weights[i] / all);
         widths.append(width);
         given += width;
     }
     return widths;
+}
+
+// When not even the longest words fit, the columns whose words are short keep
+// their width and only the widest are cut down, all to the same width.
+QList<double> levelled(const QList<double> &minimum, int total)
+{
+    QList<double> ascending = minimum;
+    std::sort(ascending.begin(), ascending.end());
+    double remaining = total;
+    double level = ascending.last();
+    for (qsizetype i = 0; i < ascending.size(); ++i) {
+        const qsizetype left = ascending.size() - i;
+        if (ascending[i] * left > remaining) {
+            level = remaining / left;
+            break;
+        }
+        remaining -= ascending[i];
+    }
+    QList<double> widths;
+    for (double width : minimum)
+        widths.append(std::min(width, level));
+    return widths;
+}
+
+} // namespace
+
+int ColumnWidths::cellMargin(double fontSize)
+{
+    return std::clamp(qRound(fontSize * 7), 40, 85);
+}
+
+QList<int> ColumnWidths::of(const Table &table, int total)
+{
+    // One character more than counted, for the widths the average misses.
+    const int margins =
+        2 * cellMargin(table.fontSize()) + qRound(table.fontSize() * 20 * averageCharacter);
+    const double character = table.fontSize() * 20 * averageCharacter;
+    // From least to most room: the longest word of the data, the longest word
+    // of the header too, the longest line.
+    QList<double> dataWords;
+    QList<double> words;
+    QList<double> lines;
+    for (int column = 1; column <= table.columns(); ++column) {
+        const Measure m = measure(table, column);
+        dataWords.append(margins + m.dataWord * character);
+        words.append(margins + m.word * character);
+        lines.append(margins + m.line * character);
+    }
+    if (sum(lines) <= total)
+        return share(lines, total);
+    if (sum(words) <= total)
+        return share(between(words, lines, total), total);
+    if (sum(dataWords) < total)
+        return share(between(dataWords, words, total), total);
+    return share(levelled(dataWords, total), total);
 }

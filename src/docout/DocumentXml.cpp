@@ -180,7 +180,7 @@ private:
         attribute(QStringLiteral("color"), border.colour);
     }
 
-    void writeTableProperties(const TableLook &look)
+    void writeTableProperties(const TableLook &look, double fontSize)
     {
         start(QStringLiteral("tblPr"));
         width(QStringLiteral("tblW"), PageLayout::textWidth);
@@ -196,9 +196,9 @@ private:
         attribute(QStringLiteral("type"), QStringLiteral("fixed"));
         start(QStringLiteral("tblCellMar"));
         width(QStringLiteral("top"), 28);
-        width(QStringLiteral("left"), 85);
+        width(QStringLiteral("left"), ColumnWidths::cellMargin(fontSize));
         width(QStringLiteral("bottom"), 28);
-        width(QStringLiteral("right"), 85);
+        width(QStringLiteral("right"), ColumnWidths::cellMargin(fontSize));
         end();
         end();
     }
@@ -239,7 +239,7 @@ private:
         const TableLook look = TableLook::forFormat(table.format());
         const QList<int> widths = ColumnWidths::of(table, PageLayout::textWidth);
         start(QStringLiteral("tbl"));
-        writeTableProperties(look);
+        writeTableProperties(look, table.fontSize());
         start(QStringLiteral("tblGrid"));
         for (int twips : widths) {
             empty(QStringLiteral("gridCol"));
