@@ -23,6 +23,8 @@ void ApplicationShell::start()
     m_music.open(m_session.dataFolder().filePath(MusicPlayer::splashMusicFileName()));
     m_music.play();
     m_splash->show();
+    m_splash->raise();
+    m_splash->activateWindow();
 }
 
 void ApplicationShell::openRegistry()
