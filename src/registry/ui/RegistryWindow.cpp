@@ -308,11 +308,16 @@ void RegistryWindow::refresh()
         }
         list.scroll->setValue(m_model.scrollPosition(kind));
     }
+    // A field shows the start of a long text, as it does when typed into.
+    const auto show = [](QLineEdit *field, const QString &text) {
+        if (field->text() == text)
+            return;
+        field->setText(text);
+        field->setCursorPosition(0);
+    };
     for (int i = 0; i < 10; ++i) {
-        if (m_contactFields[i]->text() != m_model.contact()[i])
-            m_contactFields[i]->setText(m_model.contact()[i]);
-        if (m_jobFields[i]->text() != m_model.job()[i])
-            m_jobFields[i]->setText(m_model.job()[i]);
+        show(m_contactFields[i], m_model.contact()[i]);
+        show(m_jobFields[i], m_model.job()[i]);
     }
     m_contactFields[RegistryModel::Nom]->setEnabled(m_model.isNameEnabled());
     m_paste->setEnabled(m_model.isPasteEnabled());
