@@ -25,8 +25,13 @@
 #include <QSet>
 #include <QStringList>
 
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextStream>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 class SampleDataGenerator
 {
@@ -654,3 +659,24 @@ private:
     QHash<int, int> m_folderNumbers;
     Summary m_summary;
 };
+
+// A fresh sample folder of 1000 customers and 1000 suppliers, in memory
+// (/dev/shm) where the system offers it: every write goes through a
+// temporary file and a sync, which on a disk takes minutes for 39,000 files.
+inline std::unique_ptr<QTemporaryDir> generateSampleFolder(QTextStream &out)
+{
+    const QString memory = QStringLiteral("/dev/shm");
+    auto generated = std::make_unique<QTemporaryDir>(
+        QFileInfo(memory).isWritable() ? memory + QStringLiteral("/gestrum-bench-XXXXXX")
+                                       : QString());
+    if (!generated->isValid())
+        return nullptr;
+    QElapsedTimer timer;
+    timer.start();
+    const auto summary = SampleDataGenerator(DataFolder(generated->path()), {}).generate();
+    out << "generated " << summary.names << " names, " << summary.jobCards << " job cards, "
+        << summary.files << " files in " << generated->path() << " (" << timer.elapsed()
+        << " ms)\n";
+    out.flush();
+    return generated;
+}

@@ -91,21 +91,12 @@ int main(int argc, char *argv[])
 
     std::unique_ptr<QTemporaryDir> generated;
     if (folderPath.isEmpty()) {
-        const QString memory = QStringLiteral("/dev/shm");
-        generated = std::make_unique<QTemporaryDir>(
-            QFileInfo(memory).isWritable() ? memory + QStringLiteral("/gestrum-bench-XXXXXX")
-                                           : QString());
-        if (!generated->isValid()) {
+        generated = generateSampleFolder(out);
+        if (!generated) {
             err << "cannot create a temporary folder\n";
             return 1;
         }
         folderPath = generated->path();
-        QElapsedTimer timer;
-        timer.start();
-        const DataFolder folder(folderPath);
-        const auto summary = SampleDataGenerator(folder, {}).generate();
-        out << "generated " << summary.names << " names, " << summary.jobCards << " job cards, "
-            << summary.files << " files in " << folderPath << " (" << timer.elapsed() << " ms)\n";
     }
     const DataFolder folder(folderPath);
 

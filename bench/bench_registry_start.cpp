@@ -62,13 +62,10 @@ int main(int argc, char *argv[])
     }
     std::unique_ptr<QTemporaryDir> generated;
     if (folderPath.isEmpty()) {
-        const QString memory = QStringLiteral("/dev/shm");
-        generated = std::make_unique<QTemporaryDir>(
-            QFileInfo(memory).isWritable() ? memory + QStringLiteral("/gestrum-bench-XXXXXX")
-                                           : QString());
+        generated = generateSampleFolder(out);
+        if (!generated)
+            return 1;
         folderPath = generated->path();
-        const auto summary = SampleDataGenerator(DataFolder(folderPath), {}).generate();
-        out << "generated " << summary.names << " names in " << folderPath << "\n";
     }
 
     QList<qint64> opening;
@@ -102,8 +99,8 @@ int main(int argc, char *argv[])
     out << "open the registry window (lists read and sorted, shown):  min " << ms(opening.first())
         << "  median " << ms(opening.at(opening.size() / 2)) << "  max " << ms(opening.last())
         << "\n";
-    out << "scroll to position 500 and select a name (card, job 1):  min "
-        << ms(selecting.first()) << "  median " << ms(selecting.at(selecting.size() / 2))
-        << "  max " << ms(selecting.last()) << "\n";
+    out << "scroll to position 500 and select a name (card, job 1):  min " << ms(selecting.first())
+        << "  median " << ms(selecting.at(selecting.size() / 2)) << "  max " << ms(selecting.last())
+        << "\n";
     return 0;
 }

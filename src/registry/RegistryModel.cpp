@@ -366,15 +366,9 @@ void RegistryModel::showJobCard()
 
 void RegistryModel::salvascheda()
 {
+    if (!checkLetters())
+        return;
     Dialogs &dialogs = m_session.dialogs();
-    if (m_cardKey.isEmpty()) {
-        dialogs.message(Dialogs::Icon::Critical, helpTitle(), noCardOpen);
-        return;
-    }
-    if (m_job[Lav].isEmpty()) {
-        dialogs.message(Dialogs::Icon::Critical, helpTitle(), noWork);
-        return;
-    }
     const QString checkTitle = m_session.values().checkTitle;
     if (!DateCheck::controlladata(dialogs, checkTitle, m_job[Dat],
                                   QStringLiteral(" dell'incarico")) ||
@@ -403,46 +397,31 @@ void RegistryModel::cancellalavoro()
     emit changed();
 }
 
+bool RegistryModel::require(bool condition, Dialogs::Icon icon, const QString &refusal)
+{
+    if (!condition)
+        m_session.dialogs().message(icon, helpTitle(), refusal);
+    return condition;
+}
+
 bool RegistryModel::checkPhases()
 {
-    if (!checkLetters())
-        return false;
-    if (m_kind == NameKind::Supplier) {
-        m_session.dialogs().message(Dialogs::Icon::Exclamation, helpTitle(),
-                                    QStringLiteral("Non sono previste fasi lavorative per i "
-                                                   "fornitori."));
-        return false;
-    }
-    return true;
+    return checkLetters() &&
+           require(m_kind != NameKind::Supplier, Dialogs::Icon::Exclamation,
+                   QStringLiteral("Non sono previste fasi lavorative per i fornitori."));
 }
 
 bool RegistryModel::checkLetters()
 {
-    Dialogs &dialogs = m_session.dialogs();
-    if (m_cardKey.isEmpty()) {
-        dialogs.message(Dialogs::Icon::Critical, helpTitle(), noCardOpen);
-        return false;
-    }
-    if (m_job[Lav].isEmpty()) {
-        dialogs.message(Dialogs::Icon::Critical, helpTitle(), noWork);
-        return false;
-    }
-    return true;
+    return require(!m_cardKey.isEmpty(), Dialogs::Icon::Critical, noCardOpen) &&
+           require(!m_job[Lav].isEmpty(), Dialogs::Icon::Critical, noWork);
 }
 
 bool RegistryModel::checkLedger()
 {
-    Dialogs &dialogs = m_session.dialogs();
-    if (m_cardKey.isEmpty()) {
-        dialogs.message(Dialogs::Icon::Critical, helpTitle(), noCardOpen);
-        return false;
-    }
-    if (m_job[Onor].isEmpty()) {
-        dialogs.message(Dialogs::Icon::Critical, helpTitle(),
-                        QStringLiteral("Non esiste alcun onorario inserito."));
-        return false;
-    }
-    return true;
+    return require(!m_cardKey.isEmpty(), Dialogs::Icon::Critical, noCardOpen) &&
+           require(!m_job[Onor].isEmpty(), Dialogs::Icon::Critical,
+                   QStringLiteral("Non esiste alcun onorario inserito."));
 }
 
 bool RegistryModel::cartel()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/Dialogs.h"
 #include "store/FileNames.h"
 #include "store/NameList.h"
 #include "store/RegistryFiles.h"
@@ -143,6 +144,8 @@ private:
     void showJobCard();
     void removeNameFiles(const QString &nameKey, NameKind kind);
     bool reportWrite(bool written);
+    // Shows the refusal unless the condition holds; returns the condition.
+    bool require(bool condition, Dialogs::Icon icon, const QString &refusal);
     QString helpTitle() const;
 
     Session &m_session;
