@@ -1,6 +1,6 @@
 #include "FakeDialogs.h"
-#include "RecordingOpener.h"
 #include "Fixtures.h"
+#include "RecordingOpener.h"
 
 #include "registry/RegistryModel.h"
 #include "shell/Session.h"
@@ -355,6 +355,55 @@ private slots:
         QVERIFY(!s.model().checkPhases());
         QCOMPARE(s.dialogs.lastText(),
                  QStringLiteral("Non sono previste fasi lavorative per i fornitori."));
+    }
+
+    void selectedNameComingIntoViewIsSelectedAgain()
+    {
+        Studio s;
+        s.addNames(K::Customer, {"A", "B", "C", "D", "E", "F", "G"});
+        s.model().select(K::Customer, 3);
+        s.model().setContactField(F::Cit, QStringLiteral("non salvata"));
+        s.model().setJobNumber(4);
+        s.model().setScrollPosition(K::Customer, 2);
+        QVERIFY(s.model().rows(K::Customer)[1].optionOn);
+        QCOMPARE(s.model().selectedRow(), 2);
+        QVERIFY2(s.model().contact()[F::Cit].isEmpty(), "the card is read again from its file");
+        QCOMPARE(s.model().jobNumber(), 1);
+        s.model().setScrollPosition(K::Customer, 4);
+        QVERIFY(!s.model().rows(K::Customer)[0].optionOn);
+        QCOMPARE(s.model().currentPosition(), 3);
+    }
+
+    void folderButtonRecordsTheReturnPoint()
+    {
+        Studio s;
+        s.addNames(K::Customer, {"A", "B", "C", "D", "E", "F", "G"});
+        s.addNames(K::Supplier, {"X", "Y"});
+        s.model().setScrollPosition(K::Customer, 3);
+        s.model().setScrollPosition(K::Supplier, 1);
+        s.model().select(K::Supplier, 2);
+        s.model().setJobNumber(5);
+        s.dialogs.clear();
+        QVERIFY(s.model().cartel());
+        QVERIFY2(s.dialogs.shown().isEmpty(), "no question while the job card has no work");
+        QCOMPARE(s.model().currentKind(), K::Customer);
+        QCOMPARE(s.model().contact()[F::Nom], QStringLiteral("A"));
+
+        s.model().returnToRecordedPoint();
+        QCOMPARE(s.model().currentKind(), K::Supplier);
+        QCOMPARE(s.model().contact()[F::Nom], QStringLiteral("Y"));
+        QCOMPARE(s.model().scrollPosition(K::Customer), 1);
+        QCOMPARE(s.model().jobNumber(), 1);
+
+        s.model().setJobField(J::Lav, QStringLiteral("rilievo"));
+        s.dialogs.answerNext(Dialogs::Answer::Cancel);
+        QVERIFY(!s.model().cartel());
+        QVERIFY(s.dialogs.lastText().startsWith(
+            QStringLiteral("Attenzione: bisogna prima archiviare")));
+        s.model().ledgerFlag = true;
+        s.dialogs.clear();
+        QVERIFY(!s.model().cartel());
+        QVERIFY(s.dialogs.shown().isEmpty());
     }
 
     void stepHint()
