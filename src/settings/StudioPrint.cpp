@@ -1,0 +1,88 @@
+#include "settings/StudioPrint.h"
+
+#include "docout/BaseFont.h"
+#include "docout/DocumentBuilder.h"
+#include "store/StudioSettings.h"
+
+#include <utility>
+
+namespace {
+
+// The format of every table of the studio print.
+constexpr int tableFormat = 9;
+
+void addTwoColumnTable(DocumentBuilder &document, const QList<std::pair<QString, QString>> &rows)
+{
+    document.addTable(int(rows.size()), 2);
+    for (int row = 1; row <= rows.size(); ++row) {
+        document.setCell(row, 1, rows.at(row - 1).first);
+        document.setCell(row, 2, rows.at(row - 1).second);
+    }
+    document.applyTableFormat(tableFormat);
+}
+
+void addNumberedList(DocumentBuilder &document, const QString &heading, const QStringList &entries)
+{
+    QList<std::pair<QString, QString>> rows = {{QStringLiteral("n."), heading}};
+    for (int k = 1; k <= entries.size(); ++k)
+        rows.append({QString::number(k), entries.at(k - 1)});
+    addTwoColumnTable(document, rows);
+}
+
+} // namespace
+
+namespace StudioPrint {
+
+QString documentName(const QDateTime &when)
+{
+    return QStringLiteral("dati dello studio ") + when.toString(QStringLiteral("yyyy-MM-dd hh.mm"));
+}
+
+void compose(DocumentBuilder &document, const StudioSettings &shown, const QDateTime &when)
+{
+    document.start(documentName(when));
+    document.setFontName(BaseFont::name());
+
+    document.appendParagraph();
+    document.setParagraphFontSize(20);
+    document.setParagraphText(QStringLiteral("Dati dello studio\r"));
+    document.setParagraphFontSize(12);
+    document.setParagraphText(QStringLiteral("e preimpostazioni per la gestione\r\r"));
+    document.setParagraphFontSize(10);
+    document.setParagraphText(QStringLiteral("Dati anagrafici dello studio:"));
+    addTwoColumnTable(document, {
+                                    {QStringLiteral("tipologie"), QStringLiteral("dati")},
+                                    {QStringLiteral("ragione sociale"), shown.rag},
+                                    {QStringLiteral("cognome e nome"), shown.nom},
+                                    {QStringLiteral("indirizzo"), shown.ind},
+                                    {QStringLiteral("città"), shown.cit},
+                                    {QStringLiteral("regione"), shown.reg},
+                                    {QStringLiteral("codice fiscale"), shown.cod},
+                                    {QStringLiteral("partita iva"), shown.piv},
+                                    {QStringLiteral("numero di telefono"), shown.tel},
+                                    {QStringLiteral("numero di fax"), shown.numfax},
+                                    {QStringLiteral("indirizzo email"), shown.em},
+                                    {QStringLiteral("indirizzo sito web"), shown.sit},
+                                    {QStringLiteral("altri dati"), shown.altr},
+                                });
+
+    document.appendParagraph();
+    document.setParagraphText(QStringLiteral("\r\rImpostazioni generali:\r"));
+    addTwoColumnTable(document,
+                      {
+                          {QStringLiteral("tipologie"), QStringLiteral("dati")},
+                          {QStringLiteral("denominazione cassa nazionale"), shown.den},
+                          {QStringLiteral("percentuale alla cassa nazionale"), shown.percassa},
+                          {QStringLiteral("percentuale IVA"), shown.periva},
+                          {QStringLiteral("percentuale ritenuta d'acconto"), shown.perrit},
+                      });
+
+    document.appendParagraph();
+    addNumberedList(document, QStringLiteral("fasi lavorative"), shown.fasi);
+
+    document.appendParagraph();
+    if (!shown.tipispesa.isEmpty())
+        addNumberedList(document, QStringLiteral("tipologie di spese"), shown.tipispesa);
+}
+
+} // namespace StudioPrint

@@ -1,0 +1,257 @@
+#include "settings/StudioSettingsModel.h"
+
+#include "docout/DocumentBuilder.h"
+#include "settings/StudioPrint.h"
+#include "shell/Dialogs.h"
+#include "shell/Session.h"
+#include "store/StudioFile.h"
+
+#include <algorithm>
+
+namespace {
+
+// The settings member each of the first thirteen fields stands for.
+const std::array<QString StudioSettings::*, StudioSettingsModel::Den + 1> sharedFields = {
+    &StudioSettings::rag,    &StudioSettings::nom, &StudioSettings::ind, &StudioSettings::cit,
+    &StudioSettings::reg,    &StudioSettings::cod, &StudioSettings::piv, &StudioSettings::tel,
+    &StudioSettings::numfax, &StudioSettings::em,  &StudioSettings::sit, &StudioSettings::altr,
+    &StudioSettings::den};
+
+const QString noStoredData = QStringLiteral(
+    "Non esistono dati archiviati dello studio: procedere con la digitazione e l'archiviazione.");
+
+} // namespace
+
+StudioSettingsModel::StudioSettingsModel(Session &session) : m_session(session)
+{
+    m_fields[P1] = QStringLiteral("2");
+    m_fields[P2] = QStringLiteral("20");
+    m_fields[P3] = QStringLiteral("20");
+}
+
+QString StudioSettingsModel::helpTitle() const
+{
+    return m_session.values().helpTitle;
+}
+
+void StudioSettingsModel::load()
+{
+    aggiornapasso();
+    m_phases.setScrollPosition(1);
+    m_expenseTypes.setScrollPosition(1);
+    apri();
+}
+
+void StudioSettingsModel::apri()
+{
+    const StudioReading reading = StudioFile::read(m_session.dataFolder());
+    StudioSettings &inEffect = m_session.studio();
+    if (reading.percassa)
+        inEffect.percassa = *reading.percassa;
+    if (reading.periva)
+        inEffect.periva = *reading.periva;
+    if (reading.perrit)
+        inEffect.perrit = *reading.perrit;
+
+    if (reading.complete) {
+        // The file's lists replace what the window held, entries typed
+        // beyond them included.
+        m_phases.replace(reading.settings.fasi);
+        m_expenseTypes.replace(reading.settings.tipispesa);
+        for (int i = 0; i < int(sharedFields.size()); ++i)
+            m_fields[i] = reading.settings.*sharedFields[i];
+        m_fields[P1] = reading.settings.percassa;
+        m_fields[P2] = reading.settings.periva;
+        m_fields[P3] = reading.settings.perrit;
+    } else {
+        m_phases.assignFront(reading.settings.fasi);
+        m_expenseTypes.assignFront(reading.settings.tipispesa);
+    }
+    publish();
+    emit changed();
+    if (!reading.complete)
+        m_session.dialogs().message(Dialogs::Icon::Critical, helpTitle(), noStoredData);
+}
+
+void StudioSettingsModel::setField(Field field, const QString &text)
+{
+    m_fields[field] = text;
+    if (field <= Den)
+        m_session.studio().*sharedFields[field] = text;
+}
+
+const PresetList &StudioSettingsModel::list(List which) const
+{
+    return which == List::Phases ? m_phases : m_expenseTypes;
+}
+
+PresetList &StudioSettingsModel::mutableList(List which)
+{
+    return which == List::Phases ? m_phases : m_expenseTypes;
+}
+
+void StudioSettingsModel::setScrollPosition(List which, int position)
+{
+    mutableList(which).setScrollPosition(position);
+    emit changed();
+}
+
+void StudioSettingsModel::setRowText(List which, int row, const QString &text)
+{
+    mutableList(which).setRowText(row, text);
+    publish();
+}
+
+bool StudioSettingsModel::check(CheckRequest request)
+{
+    Dialogs &dialogs = m_session.dialogs();
+    const auto anyEmpty = [this](int first, int last) {
+        return std::any_of(m_fields.begin() + first, m_fields.begin() + last + 1,
+                           [](const QString &text) { return text.isEmpty(); });
+    };
+    if (anyEmpty(Rag, Piv)) {
+        dialogs.message(Dialogs::Icon::Critical, helpTitle(),
+                        QStringLiteral("Digitare i dati essenziali dello studio nei campi indicati "
+                                       "con giallo intenso."));
+        return false;
+    }
+    if (anyEmpty(Den, P3)) {
+        dialogs.message(Dialogs::Icon::Critical, helpTitle(),
+                        QStringLiteral("Digitare i dati per le impostazioni generali."));
+        return false;
+    }
+    if (m_phases.count() == 0) {
+        dialogs.message(Dialogs::Icon::Critical, helpTitle(),
+                        QStringLiteral("Digitare le fasi lavorative di riferimento per tutti i "
+                                       "lavori dello studio."));
+        return false;
+    }
+    if (request == CheckRequest::BySaveOrProceed)
+        return true;
+    if (m_expenseTypes.count() == 0) {
+        dialogs.message(Dialogs::Icon::Information, m_session.values().checkTitle,
+                        QStringLiteral("Non hai digitato le spese tipiche per i lavori dello "
+                                       "studio: saranno usate le voci preimpostate."));
+    } else {
+        dialogs.message(Dialogs::Icon::Information, m_session.values().checkTitle,
+                        QStringLiteral("I dati sono stati immessi correttamente"));
+    }
+    return true;
+}
+
+void StudioSettingsModel::controlla()
+{
+    check(CheckRequest::ByUser);
+}
+
+bool StudioSettingsModel::salva()
+{
+    if (!check(CheckRequest::BySaveOrProceed))
+        return false;
+    // An entry emptied in the middle of a list would push the last entries
+    // out of the saved count: the list closes up first.
+    m_phases.closeGaps();
+    m_expenseTypes.closeGaps();
+    publish();
+    emit changed();
+    if (!StudioFile::write(m_session.dataFolder(), shown())) {
+        m_session.dialogs().message(
+            Dialogs::Icon::Critical, helpTitle(),
+            QStringLiteral("Non è stato possibile archiviare i dati dello studio: verificare lo "
+                           "spazio su disco e i permessi della cartella dei dati."));
+        return false;
+    }
+    return true;
+}
+
+bool StudioSettingsModel::procedi()
+{
+    if (check(CheckRequest::BySaveOrProceed))
+        return true;
+    m_session.dialogs().message(
+        Dialogs::Icon::Critical, helpTitle(),
+        QStringLiteral("Attenzione: digitare tutti i dati richiesti per procedere correttamente."));
+    return false;
+}
+
+void StudioSettingsModel::cancella()
+{
+    for (QString &text : m_fields)
+        text.clear();
+    m_phases.clear();
+    m_expenseTypes.clear();
+    publish();
+    emit changed();
+}
+
+void StudioSettingsModel::stampa()
+{
+    const QString own = m_passo;
+    setPasso(QStringLiteral("sto caricando WORD per la stampa dei dati dello studio"));
+    DocumentBuilder &document = m_session.documents();
+    StudioPrint::compose(document, shown());
+    const OutputResult result = document.finish();
+    // A document that did not reach the word processor is not "shown": the
+    // user has been told why, and the hint goes back to what it said.
+    setPasso(result.status == OutputResult::Status::Opened
+                 ? QStringLiteral("ho visualizzato i dati su WORD")
+                 : own);
+}
+
+void StudioSettingsModel::aggiornapasso()
+{
+    const auto anyEmpty = [this](int first, int last) {
+        return std::any_of(m_fields.begin() + first, m_fields.begin() + last + 1,
+                           [](const QString &text) { return text.isEmpty(); });
+    };
+    if (anyEmpty(Rag, Piv))
+        setPasso(QStringLiteral("digitare i dati essenziali dello studio nei campi indicati con "
+                                "giallo intenso"));
+    else if (anyEmpty(Den, P3))
+        setPasso(QStringLiteral("digitare i dati per le impostazioni generali"));
+    else if (m_phases.count() == 0)
+        setPasso(QStringLiteral("digitare le fasi lavorative di riferimento per tutti i lavori "
+                                "dello studio"));
+}
+
+void StudioSettingsModel::setPasso(const QString &text)
+{
+    m_passo = text;
+    emit changed();
+}
+
+QStringList StudioSettingsModel::inlineHelp() const
+{
+    return {
+        QStringLiteral("- Digitare le informazioni sui dati anagrafici dello studio (per le "
+                       "stampe successive);"),
+        QStringLiteral("- indicare le impostazioni generali (per la gestione delle fatture);"),
+        QStringLiteral("- digitare le fasi lavorative da preimpostare (per accelerare le scelte "
+                       "delle fasi dei lavori);"),
+        QStringLiteral("- digitare le tipologie di spese da preimpostare (per accelerare la scelta "
+                       "delle uscite);"),
+        QStringLiteral("- archiviare i dati e procedere cliccando sul tasto Procedi."),
+    };
+}
+
+StudioSettings StudioSettingsModel::shown() const
+{
+    StudioSettings settings;
+    for (int i = 0; i < int(sharedFields.size()); ++i)
+        settings.*sharedFields[i] = m_fields[i];
+    settings.percassa = m_fields[P1];
+    settings.periva = m_fields[P2];
+    settings.perrit = m_fields[P3];
+    settings.fasi = m_phases.used();
+    settings.tipispesa = m_expenseTypes.used();
+    return settings;
+}
+
+void StudioSettingsModel::publish()
+{
+    StudioSettings &inEffect = m_session.studio();
+    for (int i = 0; i < int(sharedFields.size()); ++i)
+        inEffect.*sharedFields[i] = m_fields[i];
+    inEffect.fasi = m_phases.used();
+    inEffect.tipispesa = m_expenseTypes.used();
+}

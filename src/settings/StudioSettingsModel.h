@@ -1,0 +1,115 @@
+#pragma once
+
+#include "settings/PresetList.h"
+#include "store/StudioSettings.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+class Session;
+
+// The studio window (datistudio): the studio's identity, the general
+// settings and the two preset lists, read from and saved to the studio
+// settings file. The program-wide settings in session.studio() follow the
+// window: the identity, the fund name and the lists as they are typed, the
+// three percentages only when the file is read.
+class StudioSettingsModel : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The sixteen text fields in screen order: the twelve identity fields,
+    // the fund name and the three percentages.
+    enum Field
+    {
+        Rag,
+        Nom,
+        Ind,
+        Cit,
+        Reg,
+        Cod,
+        Piv,
+        Tel,
+        Numfax,
+        Em,
+        Sit,
+        Altr,
+        Den,
+        P1,
+        P2,
+        P3
+    };
+    static constexpr int fieldCount = 16;
+    // The seven identity fields a studio must fill.
+    static constexpr int requiredIdentityFields = 7;
+
+    enum class List
+    {
+        Phases,      // fasi
+        ExpenseTypes // tipispesa
+    };
+
+    explicit StudioSettingsModel(Session &session);
+
+    // Opening the window: the step hint, both lists on entry 1, then the
+    // settings file is read.
+    void load();
+    // "&Apri...": reads the settings file. When it is missing or unreadable
+    // the user is told, the fields keep what they show, and what was read
+    // before the failure (percentages, list entries) stays in effect.
+    void apri();
+
+    const QString &field(Field field) const { return m_fields[field]; }
+    void setField(Field field, const QString &text);
+
+    const PresetList &list(List which) const;
+    void setScrollPosition(List which, int position); // VScroll1_Change / VScroll2_Change
+    void setRowText(List which, int row, const QString &text);
+
+    // "&Controlla dati immessi": tells the first problem found, or that the
+    // data are complete.
+    void controlla();
+    // "&Salva": checks, closes the gaps of the lists and writes the file.
+    // True when the file was written.
+    bool salva();
+    // "&Procedi": true when the check passes and the registry may be shown.
+    bool procedi();
+    // Empties every field and both lists; the percentages in effect stay.
+    void cancella();
+    // "S&tampa dati finestra": the studio print, without any check.
+    void stampa();
+
+    QString passo() const { return m_passo; }
+    QStringList inlineHelp() const;
+
+    // The window's data as settings: the fields (the percentages as typed in
+    // p1, p2, p3) and the used entries of both lists.
+    StudioSettings shown() const;
+
+signals:
+    void changed();
+
+private:
+    enum class CheckRequest
+    {
+        ByUser,
+        BySaveOrProceed
+    };
+
+    PresetList &mutableList(List which);
+    bool check(CheckRequest request);
+    void aggiornapasso();
+    void setPasso(const QString &text);
+    // Copies the identity, the fund name and the lists into the settings in
+    // effect.
+    void publish();
+    QString helpTitle() const;
+
+    Session &m_session;
+    std::array<QString, fieldCount> m_fields;
+    PresetList m_phases;
+    PresetList m_expenseTypes;
+    QString m_passo;
+};
