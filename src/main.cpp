@@ -1,5 +1,6 @@
 #include "docout/ui/DesktopDocumentOpener.h"
 #include "registry/ui/RegistryWindow.h"
+#include "settings/ui/StudioSettingsWindow.h"
 #include "shell/Session.h"
 #include "shell/SilentMusicPlayer.h"
 #include "shell/ui/ApplicationShell.h"
@@ -20,6 +21,8 @@ int main(int argc, char *argv[])
     WindowManager windows(session);
     windows.registerWindow(QStringLiteral("anagrafica"),
                            [&windows] { return new RegistryWindow(windows); });
+    windows.registerWindow(QStringLiteral("datistudio"),
+                           [&windows] { return new StudioSettingsWindow(windows); });
 
     SilentMusicPlayer music;
     ApplicationShell shell(session, windows, music);

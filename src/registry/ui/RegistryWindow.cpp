@@ -1,6 +1,7 @@
 #include "registry/ui/RegistryWindow.h"
 
 #include "registry/RegistryModel.h"
+#include "registry/RegistryPrints.h"
 #include "shell/Session.h"
 #include "shell/ui/WindowManager.h"
 
@@ -71,9 +72,15 @@ RegistryWindow::RegistryWindow(WindowManager &manager)
         findChild<QPushButton *>(QLatin1String(buttonName))
             ->setEnabled(manager.isAvailable(QLatin1String(window)));
 
+    buildPrintSubmenu();
+
     connect(&m_model, &RegistryModel::changed, this, &RegistryWindow::refresh);
     finishLayout();
     m_model.load();
+    // Loading the studio window reads the studio settings file, so that the
+    // settings exist for every window (on a first run it says there are none).
+    manager.window(QStringLiteral("datistudio"));
+    m_model.aggiornapasso();
     refresh();
 }
 
@@ -347,6 +354,9 @@ bool RegistryWindow::handle(FrameAction id)
     case A::EditClearJob:
         m_model.cancellalavoro();
         return true;
+    case A::ToolbarPrint:
+        print([](RegistryPrints &prints) { return prints.jobCard(); });
+        return true;
     case A::Fin3:
         lavor();
         return true;
@@ -373,6 +383,7 @@ bool RegistryWindow::isEnabled(FrameAction id) const
     case A::EditCheck:
     case A::EditClear:
     case A::EditClearJob:
+    case A::ToolbarPrint:
         return true;
     default:
         return WorkingWindow::isEnabled(id);
@@ -393,11 +404,51 @@ QStringList RegistryWindow::inlineHelp() const
     };
 }
 
-void RegistryWindow::buildPrintMenu(QMenu *fileMenu)
+// The frame has built its plain print entry before this window existed: the
+// submenu of the six prints takes its place.
+void RegistryWindow::buildPrintSubmenu()
 {
-    QMenu *print = fileMenu->addMenu(QStringLiteral("S&tampa"));
-    print->setObjectName(QStringLiteral("stampa"));
-    print->setEnabled(false);
+    QAction *plain = frameAction(FrameAction::FilePrint);
+    auto *fileMenu = findChild<QMenu *>(QStringLiteral("menufile"));
+    auto *submenu = new QMenu(QStringLiteral("S&tampa"), fileMenu);
+    submenu->setObjectName(QStringLiteral("stam"));
+    fileMenu->insertMenu(plain, submenu);
+    plain->setVisible(false);
+
+    using Compose = std::function<OutputResult(RegistryPrints &)>;
+    const std::tuple<const char *, const char *, Compose> entries[] = {
+        {"stampaclienti", "elenco clienti archiviati",
+         [](RegistryPrints &p) { return p.nameList(NameKind::Customer); }},
+        {"stampafornitori", "elenco fornitori archiviati",
+         [](RegistryPrints &p) { return p.nameList(NameKind::Supplier); }},
+        {"stampascheda", "dati anagrafici visualizzati",
+         [](RegistryPrints &p) { return p.contactCard(); }},
+        {"stampaschede", "dati anagrafici dell'elenco",
+         [](RegistryPrints &p) { return p.contactCards(); }},
+        {"stampalavoro", "scheda lavoro", [](RegistryPrints &p) { return p.jobCard(); }},
+        {"stampalavori", "tutte le schede-lavoro del cliente o fornitore",
+         [](RegistryPrints &p) { return p.jobCards(); }},
+    };
+    for (const auto &[name, caption, compose] : entries) {
+        if (!submenu->isEmpty())
+            submenu->addSeparator();
+        QAction *entry = submenu->addAction(QString::fromUtf8(caption));
+        entry->setObjectName(QLatin1String(name));
+        connect(entry, &QAction::triggered, this, [this, compose] { print(compose); });
+    }
+}
+
+void RegistryWindow::print(const std::function<OutputResult(RegistryPrints &)> &compose)
+{
+    passo()->setText(RegistryPrints::loadingHint());
+    passo()->repaint();
+    RegistryPrints prints(session());
+    const OutputResult result = compose(prints);
+    refresh();
+    // A document that did not reach the word processor is not shown: the
+    // user has been told why, and the hint is the registry's own again.
+    if (result.status == OutputResult::Status::Opened)
+        passo()->setText(RegistryPrints::finishedHint());
 }
 
 void RegistryWindow::lavor()

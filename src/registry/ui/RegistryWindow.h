@@ -1,10 +1,12 @@
 #pragma once
 
+#include "docout/OutputResult.h"
 #include "shell/ui/JobCardButtons.h"
 #include "shell/ui/WorkingWindow.h"
 #include "store/FileNames.h"
 
 #include <array>
+#include <functional>
 
 class QGroupBox;
 class QLabel;
@@ -14,6 +16,7 @@ class QRadioButton;
 class QScrollBar;
 class QToolButton;
 class RegistryModel;
+class RegistryPrints;
 
 // The registry window (anagrafica): customer and supplier lists, the contact
 // card and the job card of the open name. It shows the registry model and
@@ -35,7 +38,6 @@ protected:
     bool handle(FrameAction id) override;
     bool isEnabled(FrameAction id) const override;
     QStringList inlineHelp() const override;
-    void buildPrintMenu(QMenu *fileMenu) override;
 
 private:
     struct ListRowWidgets
@@ -58,6 +60,8 @@ private:
     void buildJobCard();
     void refresh();
     void openWindow(const QString &name);
+    void buildPrintSubmenu();
+    void print(const std::function<OutputResult(RegistryPrints &)> &compose);
 
     RegistryModel &m_model;
     std::array<ListWidgets, 2> m_lists;

@@ -1,0 +1,286 @@
+#include "settings/ui/StudioSettingsWindow.h"
+
+#include "shell/ui/WindowManager.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+using Model = StudioSettingsModel;
+
+const QString intenseYellow = QStringLiteral("background: rgb(255,255,0);");
+const QString paleYellow = QStringLiteral("background: rgb(255,255,128);");
+
+struct FieldLook
+{
+    Model::Field field;
+    const char *name;
+    const char *caption;
+    const char *tooltip;
+};
+
+const FieldLook identityFields[] = {
+    {Model::Rag, "rag", "ragione sociale", "sig., sig.ra, società, srl, dott., ente"},
+    {Model::Nom, "nom", "cognome e nome", "cognome e nome o denominazione dello studio"},
+    {Model::Ind, "ind", "indirizzo", "via e numero civico"},
+    {Model::Cit, "cit", "città", "città in cui è situato lo studio "},
+    {Model::Reg, "reg", "regione", "regione in cui è sito lo studio"},
+    {Model::Cod, "cod", "codice fiscale", "codice fiscale dello studio"},
+    {Model::Piv, "piv", "partita iva", "partita iva dello studio"},
+    {Model::Tel, "tel", "numero di telefono", "numero di telefono compreso di prefisso"},
+    {Model::Numfax, "numfax", "numero di fax", "numero di fax dello studio"},
+    {Model::Em, "em", "indirizzo email", "indirizzo email, se esistente"},
+    {Model::Sit, "sit", "indirizzo sito web", "indirizzo del sito, se esistente"},
+    {Model::Altr, "altr", "altri dati", "altri dati eventuali"},
+};
+
+const FieldLook generalSettings[] = {
+    {Model::Den, "den", "denominazione cassa nazionale",
+     "come è denominata la cassa nazionale di previdenza e assistenza del professionista"},
+    {Model::P1, "p1", "percentuale",
+     "la percentuale dovuta, sulle fatture emesse, alla cassa nazionale"},
+    {Model::P2, "p2", "IVA %", "la percentuale d'IVA da preimpostare per le fatture emesse"},
+    {Model::P3, "p3", "ritenuta %",
+     "la percentuale della ritenuta d'acconto per le fatture emesse"},
+};
+
+QLabel *captionLabel(QWidget *parent, const FieldLook &look, const QRect &geometry, bool required)
+{
+    auto *label = new QLabel(QString::fromUtf8(look.caption), parent);
+    label->setObjectName(QStringLiteral("lbl") + QLatin1String(look.name));
+    label->setGeometry(geometry);
+    label->setStyleSheet((required ? intenseYellow : paleYellow) +
+                         QStringLiteral(" padding-left: 2px;"));
+    label->setToolTip(QString::fromUtf8(look.tooltip));
+    return label;
+}
+
+} // namespace
+
+StudioSettingsWindow::StudioSettingsWindow(WindowManager &manager)
+    : WorkingWindow(manager, 1), m_model(session())
+{
+    buildIdentity();
+    buildGeneralSettings();
+    buildList(Model::List::Phases);
+    buildList(Model::List::ExpenseTypes);
+    buildNote();
+
+    passo()->setGeometry(6, 374, 300, 22);
+    passo()->setToolTip(
+        QStringLiteral("indicazioni sulla corretta procedura di immissione dei dati"));
+    auto *proceed = new QPushButton(QStringLiteral("&Procedi"), canvas());
+    proceed->setObjectName(QStringLiteral("cmdavanti"));
+    proceed->setToolTip(QStringLiteral("cliccare per visualizzare la finestra Anagrafica"));
+    proceed->setGeometry(310, 374, 78, 22);
+    connect(proceed, &QPushButton::clicked, this, [this] {
+        if (m_model.procedi())
+            trigger(FrameAction::Fin2);
+    });
+    findChild<QPushButton *>(QStringLiteral("aiuto"))->setGeometry(392, 374, 66, 22);
+    findChild<QPushButton *>(QStringLiteral("guidainlinea"))->setGeometry(462, 374, 98, 22);
+    exitButton()->setGeometry(564, 374, 70, 22);
+
+    connect(&m_model, &StudioSettingsModel::changed, this, &StudioSettingsWindow::refresh);
+    finishLayout();
+    adaptFrameEntries();
+    m_model.load();
+    refresh();
+}
+
+void StudioSettingsWindow::buildIdentity()
+{
+    auto *frame = new QGroupBox(QStringLiteral("dati anagrafici dello studio"), canvas());
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setGeometry(4, 0, 314, 286);
+    for (int i = 0; i < 12; ++i) {
+        const FieldLook &look = identityFields[i];
+        const int y = 18 + i * 22;
+        captionLabel(frame, look, QRect(6, y, 112, 20), look.field < Model::requiredIdentityFields);
+        auto *edit = new QLineEdit(frame);
+        edit->setObjectName(QLatin1String(look.name));
+        edit->setGeometry(122, y, 186, 20);
+        addField(look.field, edit);
+    }
+}
+
+void StudioSettingsWindow::addField(Model::Field field, QLineEdit *edit)
+{
+    m_fields[field] = edit;
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, field](const QString &typed) { m_model.setField(field, typed); });
+}
+
+void StudioSettingsWindow::buildGeneralSettings()
+{
+    auto *frame = new QGroupBox(QStringLiteral("impostazioni generali"), canvas());
+    frame->setObjectName(QStringLiteral("Frame2"));
+    frame->setGeometry(322, 0, 314, 70);
+    const std::pair<int, int> columns[] = {{6, 132}, {142, 54}, {200, 46}, {250, 58}};
+    for (int i = 0; i < 4; ++i) {
+        const FieldLook &look = generalSettings[i];
+        const auto [x, width] = columns[i];
+        captionLabel(frame, look, QRect(x, 18, width, 20), true);
+        auto *edit = new QLineEdit(frame);
+        edit->setObjectName(QLatin1String(look.name));
+        edit->setGeometry(x, 42, width, 20);
+        if (look.field != Model::Den)
+            edit->setAlignment(Qt::AlignCenter);
+        addField(look.field, edit);
+    }
+}
+
+void StudioSettingsWindow::buildList(Model::List which)
+{
+    const bool phases = which == Model::List::Phases;
+    auto *frame = new QGroupBox(phases ? QStringLiteral("fasi lavorative da preimpostare")
+                                       : QStringLiteral("spese aggiuntive da preimpostare"),
+                                canvas());
+    frame->setObjectName(phases ? QStringLiteral("Frame3") : QStringLiteral("Frame4"));
+    frame->setGeometry(322, phases ? 74 : 224, 314, 146);
+    const QString numberName = phases ? QStringLiteral("numf") : QStringLiteral("nums");
+    const QString textName = phases ? QStringLiteral("fas") : QStringLiteral("sa");
+    const QString numberTooltip =
+        phases ? QStringLiteral("numerazione delle fasi lavorative")
+               : QStringLiteral("numerazione delle tipologie di spese da preimpostare");
+    ListWidgets &widgets = listWidgets(which);
+    for (int i = 0; i < PresetList::visibleRows; ++i) {
+        const int y = 18 + i * 25;
+        const QString n = QString::number(i + 1);
+        auto *number = new QLabel(frame);
+        number->setObjectName(numberName + u'_' + n);
+        number->setGeometry(6, y, 30, 20);
+        number->setAlignment(Qt::AlignCenter);
+        number->setStyleSheet(intenseYellow);
+        number->setToolTip(numberTooltip);
+        auto *text = new QLineEdit(frame);
+        text->setObjectName(textName + u'_' + n);
+        text->setGeometry(40, y, 246, 20);
+        connect(text, &QLineEdit::textEdited, this, [this, which, i](const QString &typed) {
+            m_model.setRowText(which, i + 1, typed);
+        });
+        widgets.numbers[i] = number;
+        widgets.texts[i] = text;
+    }
+    widgets.scroll = new QScrollBar(Qt::Vertical, frame);
+    widgets.scroll->setObjectName(phases ? QStringLiteral("VScroll1") : QStringLiteral("VScroll2"));
+    widgets.scroll->setRange(1, PresetList::maxScroll);
+    widgets.scroll->setSingleStep(1);
+    widgets.scroll->setPageStep(5);
+    widgets.scroll->setGeometry(290, 18, 16, 120);
+    connect(widgets.scroll, &QScrollBar::valueChanged, this, [this, which](int value) {
+        if (!m_refreshing)
+            m_model.setScrollPosition(which, value);
+    });
+}
+
+void StudioSettingsWindow::buildNote()
+{
+    auto *note = new QLabel(
+        QStringLiteral("I dati di questa finestra vengono inseriti una tantum e memorizzati, "
+                       "definitivamente, per  l'uso successivo nella gestione dello studio. E' "
+                       "possibile, comunque, modificarli e riarchiviarli cliccando sull'apposita "
+                       "icona della barra degli strumenti presente in ogni finestra."),
+        canvas());
+    note->setObjectName(QStringLiteral("nota"));
+    note->setGeometry(4, 292, 314, 76);
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    note->setStyleSheet(QStringLiteral("background: rgb(192,255,255); border: 1px solid "
+                                       "#80a0a0; padding: 3px;"));
+    note->setToolTip(QStringLiteral("delucidazioni sui dati di questa finestra"));
+}
+
+// "Salva con nome...", "Elimina..." and the menu's "Cancella dati finestra"
+// have nothing to do here; only the toolbar's "cancella dati immessi"
+// empties the window. The frame's print entry is this window's print.
+void StudioSettingsWindow::adaptFrameEntries()
+{
+    frameAction(FrameAction::FilePrint)->setText(QStringLiteral("S&tampa dati finestra"));
+    QAction *menuClear = frameAction(FrameAction::EditClear);
+    disconnect(menuClear, &QAction::triggered, this, nullptr);
+    menuClear->setEnabled(false);
+}
+
+StudioSettingsWindow::ListWidgets &StudioSettingsWindow::listWidgets(Model::List which)
+{
+    return m_lists[which == Model::List::Phases ? 0 : 1];
+}
+
+void StudioSettingsWindow::refresh()
+{
+    m_refreshing = true;
+    for (int i = 0; i < Model::fieldCount; ++i) {
+        const QString &text = m_model.field(Model::Field(i));
+        if (m_fields[i]->text() != text)
+            m_fields[i]->setText(text);
+    }
+    for (Model::List which : {Model::List::Phases, Model::List::ExpenseTypes}) {
+        ListWidgets &widgets = listWidgets(which);
+        const PresetList &list = m_model.list(which);
+        const auto rows = list.rows();
+        for (int i = 0; i < PresetList::visibleRows; ++i) {
+            widgets.numbers[i]->setText(QString::number(rows[i].number));
+            if (widgets.texts[i]->text() != rows[i].text)
+                widgets.texts[i]->setText(rows[i].text);
+        }
+        widgets.scroll->setValue(list.scrollPosition());
+    }
+    if (passo()->text() != m_model.passo()) {
+        passo()->setText(m_model.passo());
+        // A print runs before the next paint: its waiting text shows now.
+        passo()->repaint();
+    }
+    m_refreshing = false;
+}
+
+bool StudioSettingsWindow::handle(FrameAction id)
+{
+    using A = FrameAction;
+    switch (id) {
+    case A::FileOpen:
+        m_model.apri();
+        return true;
+    case A::FileSave:
+        m_model.salva();
+        return true;
+    case A::FilePrint:
+    case A::ToolbarPrint:
+        m_model.stampa();
+        return true;
+    case A::EditCheck:
+        m_model.controlla();
+        return true;
+    case A::EditClear:
+        m_model.cancella();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool StudioSettingsWindow::isEnabled(FrameAction id) const
+{
+    using A = FrameAction;
+    switch (id) {
+    case A::FileOpen:
+    case A::FileSave:
+    case A::FilePrint:
+    case A::ToolbarPrint:
+    case A::EditCheck:
+    case A::EditClear:
+        return true;
+    default:
+        return WorkingWindow::isEnabled(id);
+    }
+}
+
+QStringList StudioSettingsWindow::inlineHelp() const
+{
+    return m_model.inlineHelp();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "settings/StudioSettingsModel.h"
+#include "shell/ui/WorkingWindow.h"
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QScrollBar;
+
+// The studio window (datistudio): the studio's identity, the general
+// settings and the two preset lists. Loaded hidden when the registry starts,
+// so that the settings file is read once at start-up.
+class StudioSettingsWindow : public WorkingWindow
+{
+    Q_OBJECT
+
+public:
+    explicit StudioSettingsWindow(WindowManager &manager);
+
+    StudioSettingsModel &model() { return m_model; }
+
+protected:
+    bool handle(FrameAction id) override;
+    bool isEnabled(FrameAction id) const override;
+    QStringList inlineHelp() const override;
+
+private:
+    struct ListWidgets
+    {
+        std::array<QLabel *, PresetList::visibleRows> numbers{};
+        std::array<QLineEdit *, PresetList::visibleRows> texts{};
+        QScrollBar *scroll = nullptr;
+    };
+
+    void buildIdentity();
+    void addField(StudioSettingsModel::Field field, QLineEdit *edit);
+    void buildGeneralSettings();
+    void buildList(StudioSettingsModel::List which);
+    void buildNote();
+    void adaptFrameEntries();
+    void refresh();
+    ListWidgets &listWidgets(StudioSettingsModel::List which);
+
+    StudioSettingsModel m_model;
+    std::array<QLineEdit *, StudioSettingsModel::fieldCount> m_fields{};
+    std::array<ListWidgets, 2> m_lists;
+    bool m_refreshing = false;
+};
