@@ -1,0 +1,32 @@
+#include "accounts/InvoiceComputation.h"
+
+#include "shell/Money.h"
+#include "store/StudioSettings.h"
+
+InvoicePercentages InvoicePercentages::of(const StudioSettings &studio)
+{
+    return {Money::leadingNumber(studio.percassa), Money::leadingNumber(studio.periva),
+            Money::leadingNumber(studio.perrit)};
+}
+
+namespace InvoiceComputation {
+
+InvoiceSplit split(double total, double expenses, const InvoicePercentages &percentages)
+{
+    const double k = percentages.fund / 100;
+    const double v = percentages.vat / 100;
+    const double w = percentages.withholding / 100;
+    InvoiceSplit split;
+    const double taxable = (total - expenses) / (1 + v) / (1 + k);
+    split.impon = Money::format(taxable);
+    split.spe = Money::format(expenses);
+    // The parts are taken on the taxable amount as shown, to the cent.
+    const double shown = Money::roundToCents(taxable);
+    split.cass = Money::format(shown * k);
+    // VAT on the taxable amount plus the fund contribution taken unrounded.
+    split.iv = Money::format((1 + k) * shown * v);
+    split.rit = Money::format(shown * w);
+    return split;
+}
+
+} // namespace InvoiceComputation
