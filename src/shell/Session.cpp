@@ -1,5 +1,6 @@
 #include "shell/Session.h"
 
+#include "accounts/LedgerModel.h"
 #include "docout/DocumentComposer.h"
 #include "docout/DocumentOutput.h"
 #include "registry/RegistryModel.h"
@@ -9,7 +10,8 @@ Session::Session(const QString &dataFolderPath, Dialogs &dialogs, DocumentOpener
       m_output(std::make_unique<DocumentOutput>(m_dataFolder.path(), opener, dialogs,
                                                 m_values.helpTitle)),
       m_composer(std::make_unique<DocumentComposer>(*m_output)),
-      m_registry(std::make_unique<RegistryModel>(*this))
+      m_registry(std::make_unique<RegistryModel>(*this)),
+      m_ledger(std::make_unique<LedgerModel>(*this))
 {
 }
 

@@ -11,12 +11,13 @@ class DocumentBuilder;
 class DocumentComposer;
 class DocumentOpener;
 class DocumentOutput;
+class LedgerModel;
 class RegistryModel;
 
 // The program-wide state of one run, handed to whoever needs it: the data
 // folder, the start-up values, the dialogs every message goes through, the
 // document output, and the program-wide state of the subsystems (the
-// registry, the studio settings).
+// registry, the studio settings, the ledger of the open job card).
 class Session
 {
 public:
@@ -28,6 +29,8 @@ public:
     const StartupValues &values() const { return m_values; }
     Dialogs &dialogs() const { return m_dialogs; }
     RegistryModel &registry() const { return *m_registry; }
+    // The income and outgoings tables of the job card last opened from the registry.
+    LedgerModel &ledger() const { return *m_ledger; }
 
     // The studio settings in effect: identity, percentages, preset lists.
     StudioSettings &studio() { return m_studio; }
@@ -46,4 +49,5 @@ private:
     std::unique_ptr<DocumentOutput> m_output;
     std::unique_ptr<DocumentComposer> m_composer;
     std::unique_ptr<RegistryModel> m_registry;
+    std::unique_ptr<LedgerModel> m_ledger;
 };

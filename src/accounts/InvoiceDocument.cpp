@@ -1,0 +1,81 @@
+#include "accounts/InvoiceDocument.h"
+
+#include "accounts/LedgerAmount.h"
+#include "docout/DocumentBuilder.h"
+#include "registry/RegistryModel.h"
+#include "settings/StudioLetterhead.h"
+#include "shell/Money.h"
+#include "store/IncomeRow.h"
+#include "store/StudioSettings.h"
+
+namespace {
+
+const QString indent(80, u' ');
+const QChar cr(u'\r');
+
+} // namespace
+
+InvoiceDocument::InvoiceDocument(const StudioSettings &studio, const CardFields &contact,
+                                 const QString &work)
+    : m_studio(studio), m_contact(contact), m_work(work)
+{}
+
+QString InvoiceDocument::name(const QString &number, const QString &customer)
+{
+    return QStringLiteral("fattura ") + QString(number).replace(u'/', u'-') + u' ' + customer;
+}
+
+void InvoiceDocument::compose(DocumentBuilder &document, const IncomeRow &row,
+                              const QString &number, const QDate &issued) const
+{
+    using F = RegistryModel::ContactField;
+    document.start(name(number, m_contact[F::Nom]));
+    document.setFont(QStringLiteral("Century Gothic"), 12);
+    StudioLetterhead::type(document, m_studio);
+    document.type(QString(cr));
+    document.setFontSize(12);
+    document.type(indent + QStringLiteral("data ") + issued.toString(QStringLiteral("dd/MM/yyyy")) +
+                  cr + cr);
+    document.type(indent + QStringLiteral("Spett/le ") + m_contact[F::Rag] + cr);
+    document.type(indent + m_contact[F::Nom] + cr);
+    document.type(indent + m_contact[F::Ind] + cr);
+    document.type(indent + m_contact[F::Cit] + cr);
+    document.type(indent + QStringLiteral("c.f.: ") + m_contact[F::Cod] + cr);
+    document.type(indent + QStringLiteral("p.iva: ") + m_contact[F::Piv] + cr + cr);
+    document.type(QStringLiteral("fattura n. ") + number + cr + cr);
+
+    // The closing text goes into this paragraph, after the table.
+    document.appendParagraph();
+    document.addTable(7, 2);
+    document.setTableFontSize(12);
+    const bool withheld = !row.rit.isEmpty();
+    const QString lines[7][2] = {
+        {m_work, QStringLiteral("euro")},
+        {QStringLiteral("a) imponibile") + indent, row.impon},
+        {QStringLiteral("b) spese"), row.spe},
+        {QStringLiteral("c) ") + m_studio.den + u' ' + m_studio.percassa + QStringLiteral("% su a"),
+         row.cass},
+        {QStringLiteral("d) iva ") + m_studio.periva + QStringLiteral("% su a+c"), row.iv},
+        {withheld ? QStringLiteral("e) ritenuta ") + m_studio.perrit + QStringLiteral("% su a")
+                  : QString(),
+         row.rit},
+        {QStringLiteral("totale fattura"), row.acc},
+    };
+    for (int r = 0; r < 7; ++r) {
+        document.setCell(r + 1, 1, lines[r][0]);
+        document.setCell(r + 1, 2, lines[r][1]);
+    }
+    document.applyTableFormat(4);
+
+    if (withheld) {
+        const double net = LedgerAmount::valueOrZero(row.acc) - LedgerAmount::valueOrZero(row.rit);
+        document.setParagraphFontSize(10);
+        document.setParagraphText(cr + QStringLiteral("Netto da pagare euro ") +
+                                  Money::format(net) + cr + cr);
+        document.setParagraphText(
+            QStringLiteral("Sul totale della fattura viene trattenuta, da parte del cliente, la "
+                           "somma della ritenuta d'acconto che egli verserà al fisco e di cui si "
+                           "dovrà fornire certificazione."));
+    }
+    document.alignColumn(2, Alignment::Right);
+}

@@ -1,0 +1,47 @@
+#include "accounts/InvoiceNumbering.h"
+
+#include "registry/RegistryModel.h"
+#include "registry/RegistryWalk.h"
+#include "shell/Money.h"
+#include "shell/Session.h"
+#include "store/LedgerFiles.h"
+
+#include <algorithm>
+
+InvoiceNumbering::InvoiceNumbering(Session &session) : m_session(session) {}
+
+std::optional<int> InvoiceNumbering::paymentYear(const QString &date)
+{
+    const QString digits = date.mid(6, 2);
+    if (digits.size() != 2 || !std::all_of(digits.cbegin(), digits.cend(),
+                                           [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    return 2000 + digits.toInt();
+}
+
+bool InvoiceNumbering::isOfYear(const QString &invoiceNumber, int year)
+{
+    return !invoiceNumber.isEmpty() && Money::leadingNumber(invoiceNumber.right(2)) == year - 2000;
+}
+
+QString InvoiceNumbering::numberAfter(int issued, const QString &paymentDate)
+{
+    QString number = QString::number(issued + 1) + u'/' + paymentDate.mid(6, 2);
+    return number.remove(u' ');
+}
+
+int InvoiceNumbering::countIssued(int year)
+{
+    RegistryModel &registry = m_session.registry();
+    const RegistryWalk::Place place = RegistryWalk::placeOf(registry);
+    const DataFolder &folder = m_session.dataFolder();
+    int issued = 0;
+    RegistryWalk(m_session).walk(NameKind::Customer, RegistryWalk::Cards::UpToFirstWithoutFee,
+                                 [&](const RegistryWalk::Visit &visit) {
+                                     for (const IncomeRow &row :
+                                          LedgerFiles::readIncome(folder, visit.jobCardName()))
+                                         issued += isOfYear(row.nf, year) ? 1 : 0;
+                                 });
+    RegistryWalk::restore(registry, place);
+    return issued;
+}

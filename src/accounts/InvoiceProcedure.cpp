@@ -1,0 +1,92 @@
+#include "accounts/InvoiceProcedure.h"
+
+#include "accounts/InvoiceComputation.h"
+#include "accounts/InvoiceDocument.h"
+#include "accounts/InvoiceNumbering.h"
+#include "accounts/LedgerAmount.h"
+#include "accounts/LedgerModel.h"
+#include "docout/DocumentBuilder.h"
+#include "registry/RegistryModel.h"
+#include "shell/Dialogs.h"
+#include "shell/Session.h"
+
+InvoiceProcedure::InvoiceProcedure(Session &session, LedgerModel &ledger)
+    : m_session(session), m_ledger(ledger)
+{}
+
+bool InvoiceProcedure::compute(int row)
+{
+    const IncomeRow &payment = m_ledger.incomeRow(row);
+    const auto total = LedgerAmount::value(payment.acc);
+    const bool expensesRead = LedgerAmount::isReadable(payment.spe);
+    if (!total || !expensesRead || !InvoiceNumbering::paymentYear(payment.datacc)) {
+        m_session.dialogs().message(Dialogs::Icon::Critical, m_session.values().checkTitle,
+                                    QStringLiteral("Digitare un acconto ed una data valida."));
+        return false;
+    }
+    const InvoiceSplit split = InvoiceComputation::split(
+        *total, LedgerAmount::valueOrZero(payment.spe), InvoicePercentages::of(m_session.studio()));
+    m_ledger.setIncomeValue(row, LedgerModel::Impon, split.impon);
+    m_ledger.setIncomeValue(row, LedgerModel::Spe, split.spe);
+    m_ledger.setIncomeValue(row, LedgerModel::Cass, split.cass);
+    m_ledger.setIncomeValue(row, LedgerModel::Iv, split.iv);
+    m_ledger.setIncomeValue(row, LedgerModel::Rit, split.rit);
+    return true;
+}
+
+void InvoiceProcedure::issue(int row)
+{
+    if (!compute(row) || !m_ledger.saveIncome())
+        return;
+    const QString date = m_ledger.incomeRow(row).datacc;
+    const int year = *InvoiceNumbering::paymentYear(date);
+    m_ledger.setBusy(true);
+    const int issued = InvoiceNumbering(m_session).countIssued(year);
+    m_ledger.setBusy(false);
+    const QString number = InvoiceNumbering::numberAfter(issued, date);
+    m_ledger.setIncomeValue(row, LedgerModel::Nf, number);
+
+    const bool written = writeDocument(row, number);
+    const bool saved = m_ledger.saveIncome();
+    if (!written)
+        tellNotWritten(number, saved);
+    else if (saved)
+        m_ledger.setPasso(QStringLiteral("la fattura n.") + number +
+                          QStringLiteral(" è stata archiviata"));
+    else
+        m_ledger.setPasso(QStringLiteral("la fattura n.") + number +
+                          QStringLiteral(" non è stata archiviata: salvare le entrate"));
+}
+
+bool InvoiceProcedure::writeDocument(int row, const QString &number)
+{
+    m_ledger.setPasso(QStringLiteral("sto caricando WORD"));
+    const InvoiceDocument invoice(m_session.studio(), m_ledger.contact(),
+                                  m_ledger.job()[RegistryModel::Lav]);
+    DocumentBuilder &document = m_session.documents();
+    invoice.compose(document, m_ledger.incomeRow(row), number, QDate::currentDate());
+    // A document saved but not opened is in the documents folder, and the
+    // user has been told where.
+    const bool written = document.finish().saved();
+    if (written)
+        m_ledger.setPasso(QStringLiteral("ho visualizzato i dati su WORD"));
+    return written;
+}
+
+void InvoiceProcedure::tellNotWritten(const QString &number, bool incomeSaved)
+{
+    const QString invoice = QStringLiteral("La fattura n. ") + number;
+    m_session.dialogs().message(
+        Dialogs::Icon::Exclamation, m_session.values().helpTitle,
+        incomeSaved
+            ? invoice + QStringLiteral(" è stata registrata e archiviata nelle entrate, ma il "
+                                       "documento della fattura non è stato scritto. Il numero "
+                                       "resta assegnato a questo pagamento.")
+            : invoice + QStringLiteral(" è stata registrata nelle entrate ma non archiviata, e il "
+                                       "documento della fattura non è stato scritto: salvare le "
+                                       "entrate per non perdere il numero."));
+    m_ledger.setPasso(QStringLiteral("la fattura n.") + number +
+                      (incomeSaved
+                           ? QStringLiteral(" è stata archiviata senza documento")
+                           : QStringLiteral(" non è stata archiviata: salvare le entrate")));
+}

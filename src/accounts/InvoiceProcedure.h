@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class LedgerModel;
+class Session;
+
+// What the two invoice buttons of an income row do: "C" computes the
+// invoice figures from the payment; "fattura" computes, gives the invoice
+// the next number of its year, writes the invoice document and saves the
+// income.
+class InvoiceProcedure
+{
+public:
+    InvoiceProcedure(Session &session, LedgerModel &ledger);
+
+    // Splits the row's amount into taxable amount, expenses, fund, VAT and
+    // withholding. Refused, before any field changes, when the amount or
+    // the date is missing, or the amount, expenses or date cannot be read.
+    bool compute(int row);
+
+    // Nothing is numbered when the income cannot be saved first (a date of
+    // some row refused). Once numbered, the number stays and the income is
+    // saved even when the document cannot be written or opened.
+    void issue(int row);
+
+private:
+    bool writeDocument(int row, const QString &number);
+    void tellNotWritten(const QString &number, bool incomeSaved);
+
+    Session &m_session;
+    LedgerModel &m_ledger;
+};

@@ -1,0 +1,375 @@
+#include "accounts/LedgerModel.h"
+
+#include "accounts/InvoiceProcedure.h"
+#include "accounts/LedgerAmount.h"
+#include "accounts/LedgerFindings.h"
+#include "accounts/NumericCheck.h"
+#include "registry/RegistryModel.h"
+#include "shell/DateCheck.h"
+#include "shell/Dialogs.h"
+#include "shell/Money.h"
+#include "shell/Session.h"
+#include "store/LedgerFiles.h"
+
+#include <algorithm>
+
+namespace {
+
+using IncomeMember = QString IncomeRow::*;
+using OutgoingMember = QString OutgoingRow::*;
+
+constexpr std::array<IncomeMember, 9> incomeMembers = {
+    &IncomeRow::acc,  &IncomeRow::datacc, &IncomeRow::nf,  &IncomeRow::impon, &IncomeRow::spe,
+    &IncomeRow::cass, &IncomeRow::iv,     &IncomeRow::rit, &IncomeRow::notes};
+constexpr std::array<OutgoingMember, 8> outgoingMembers = {
+    &OutgoingRow::sp,    &OutgoingRow::datsp, &OutgoingRow::nfspe, &OutgoingRow::tiposp,
+    &OutgoingRow::impsp, &OutgoingRow::spesp, &OutgoingRow::ivsp,  &OutgoingRow::ritsp};
+
+// The amounts of a row, which are numeric-checked and formatted on saving.
+constexpr std::array<IncomeMember, 6> incomeAmounts = {&IncomeRow::acc, &IncomeRow::impon,
+                                                       &IncomeRow::spe, &IncomeRow::cass,
+                                                       &IncomeRow::iv,  &IncomeRow::rit};
+constexpr std::array<OutgoingMember, 5> outgoingAmounts = {&OutgoingRow::sp, &OutgoingRow::impsp,
+                                                           &OutgoingRow::spesp, &OutgoingRow::ivsp,
+                                                           &OutgoingRow::ritsp};
+
+template <typename Row, std::size_t N>
+bool hasWrongCharacter(const Row &row, const std::array<QString Row::*, N> &amounts)
+{
+    return std::any_of(amounts.begin(), amounts.end(), [&](QString Row::*member) {
+        return !NumericCheck::offendingCharacters(row.*member).isEmpty();
+    });
+}
+
+// The first row (1 to 100) with a character the numeric check refuses, or 0.
+template <typename Table, typename Amounts>
+int firstWrongRow(const Table &rows, const Amounts &amounts)
+{
+    for (int j = 1; j <= int(rows.size()); ++j) {
+        if (hasWrongCharacter(rows[j - 1], amounts))
+            return j;
+    }
+    return 0;
+}
+
+// Formats the amounts of rows 1 up to the first row without an amount,
+// after their date check; false, with its message shown, at the first
+// refusal. An amount that passes the numeric check but is still no number
+// ("1,2,3") is refused like a wrong character.
+template <typename Table, typename Amounts, typename Row = typename Table::value_type>
+bool prepareForSaving(Table &rows, QString Row::*amount, QString Row::*date, const Amounts &amounts,
+                      const QString &dateDescription, bool income, Dialogs &dialogs,
+                      const QString &checkTitle)
+{
+    for (int j = 1; j <= int(rows.size()) && !(rows[j - 1].*amount).isEmpty(); ++j) {
+        Row &row = rows[j - 1];
+        if (!DateCheck::controlladata(dialogs, checkTitle, row.*date,
+                                      dateDescription + QString::number(j)))
+            return false;
+        for (QString Row::*member : amounts) {
+            QString &text = row.*member;
+            if (text.isEmpty())
+                continue;
+            const auto number = LedgerAmount::value(text);
+            if (!number) {
+                dialogs.message(Dialogs::Icon::Critical, checkTitle,
+                                NumericCheck::message(j, income));
+                return false;
+            }
+            text = Money::format(*number);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+LedgerModel::LedgerModel(Session &session)
+    : m_session(session),
+      m_passo(
+          QStringLiteral("immettere gli importi degli acconti o delle spese e la data relativa"))
+{}
+
+// ---- filling ---------------------------------------------------------------
+
+void LedgerModel::fill()
+{
+    clear();
+    const RegistryModel &registry = m_session.registry();
+    m_kind = registry.currentKind();
+    m_cardKey = registry.currentCardKey();
+    m_jobNumber = registry.jobNumber();
+    m_jobCardName = registry.jobCardFileName();
+    m_contactAtFilling = registry.contact();
+    m_jobAtFilling = registry.job();
+    m_fee = Money::roundToCents(LedgerAmount::valueOrZero(registry.job()[RegistryModel::Onor]));
+
+    const bool customer = m_kind == NameKind::Customer;
+    const QString card = registry.contact()[RegistryModel::Nom] + QStringLiteral(": ") +
+                         (customer ? QStringLiteral("cliente") : QStringLiteral("fornitore")) +
+                         QStringLiteral(" - scheda lavoro n. ") + QString::number(m_jobNumber);
+    const DataFolder &folder = m_session.dataFolder();
+    if (customer) {
+        m_captions[0] = card + QStringLiteral(" - entrate");
+        m_income = LedgerFiles::readIncome(folder, m_jobCardName);
+    } else {
+        m_captions[0] = QStringLiteral("dati non applicabili");
+    }
+    m_captions[1] = card + QStringLiteral(" - uscite");
+    m_outgoings = LedgerFiles::readOutgoings(folder, m_jobCardName);
+    m_notePosition = 1;
+    refreshLocks();
+    recordReturnPoint();
+    emit changed();
+}
+
+void LedgerModel::clear()
+{
+    m_income = {};
+    m_outgoings = {};
+    refreshLocks();
+    emit changed();
+}
+
+bool LedgerModel::showsLedgerCard() const
+{
+    const RegistryModel &registry = m_session.registry();
+    return registry.currentCardKey() == m_cardKey && registry.jobNumber() == m_jobNumber;
+}
+
+CardFields LedgerModel::contact() const
+{
+    return showsLedgerCard() ? m_session.registry().contact() : m_contactAtFilling;
+}
+
+CardFields LedgerModel::job() const
+{
+    return showsLedgerCard() ? m_session.registry().job() : m_jobAtFilling;
+}
+
+QString LedgerModel::caption(Table table) const
+{
+    return m_captions[index(table)];
+}
+
+// ---- rows ------------------------------------------------------------------
+
+QString LedgerModel::value(const IncomeRow &row, IncomeField field)
+{
+    return row.*incomeMembers[field];
+}
+
+QString LedgerModel::value(const OutgoingRow &row, OutgoingField field)
+{
+    return row.*outgoingMembers[field];
+}
+
+void LedgerModel::setIncomeValue(int row, IncomeField field, const QString &text)
+{
+    if (row < 1 || row > rowCount)
+        return;
+    m_income[row - 1].*incomeMembers[field] = text;
+    switch (field) {
+    case Acc:
+    case Impon:
+    case Iv:
+        checkAmount(Table::Income, row, text);
+        recordReturnPoint();
+        updateStepHint();
+        break;
+    case Spe:
+    case Cass:
+    case Rit:
+        checkAmount(Table::Income, row, text);
+        recordReturnPoint();
+        break;
+    case Datacc:
+        updateStepHint();
+        break;
+    default:
+        break;
+    }
+    emit changed();
+}
+
+void LedgerModel::setOutgoingValue(int row, OutgoingField field, const QString &text)
+{
+    if (row < 1 || row > rowCount)
+        return;
+    m_outgoings[row - 1].*outgoingMembers[field] = text;
+    if (field == Sp || field == Impsp || field == Spesp || field == Ivsp || field == Ritsp)
+        checkAmount(Table::Outgoings, row, text);
+    emit changed();
+}
+
+void LedgerModel::checkAmount(Table table, int row, const QString &text)
+{
+    const QString offending = NumericCheck::offendingCharacters(text);
+    for (qsizetype i = 0; i < offending.size(); ++i)
+        m_session.dialogs().message(Dialogs::Icon::Critical, m_session.values().checkTitle,
+                                    NumericCheck::message(row, table == Table::Income));
+    refreshLocks();
+}
+
+// A table stays locked while any of its amounts holds a wrong character, not
+// only the one edited last: otherwise a correct edit elsewhere would let the
+// wrong text be saved.
+void LedgerModel::refreshLocks()
+{
+    m_locked[0] = firstWrongRow(m_income, incomeAmounts) != 0;
+    m_locked[1] = firstWrongRow(m_outgoings, outgoingAmounts) != 0;
+}
+
+void LedgerModel::setScrollPosition(Table table, int position)
+{
+    m_scroll[index(table)] = std::clamp(position, 1, maxScroll);
+    if (table == Table::Income)
+        recordReturnPoint();
+    emit changed();
+}
+
+void LedgerModel::setNotePosition(int position)
+{
+    m_notePosition = std::clamp(position, 1, rowCount);
+    emit changed();
+}
+
+void LedgerModel::setNote(const QString &text)
+{
+    m_income[m_notePosition - 1].notes = text;
+    emit changed();
+}
+
+// ---- derived figures -------------------------------------------------------
+
+std::optional<qint64> LedgerModel::difference(Table table, int row) const
+{
+    return table == Table::Income ? LedgerTotals::incomeDifference(incomeRow(row))
+                                  : LedgerTotals::outgoingDifference(outgoingRow(row));
+}
+
+QString LedgerModel::onorario() const
+{
+    return Money::format(m_fee);
+}
+
+QString LedgerModel::resto() const
+{
+    return Money::format(m_fee - incomeTotals().amounts);
+}
+
+// The registry records where it stands, so that going back to it from
+// another window returns there.
+void LedgerModel::recordReturnPoint()
+{
+    RegistryModel &registry = m_session.registry();
+    registry.ledgerFlag = true;
+    registry.cartel();
+    registry.ledgerFlag = false;
+}
+
+// ---- saving ----------------------------------------------------------------
+
+bool LedgerModel::refuseLockedTable(Table table)
+{
+    const int row = table == Table::Income ? firstWrongRow(m_income, incomeAmounts)
+                                           : firstWrongRow(m_outgoings, outgoingAmounts);
+    if (row == 0)
+        return false;
+    m_session.dialogs().message(Dialogs::Icon::Critical, m_session.values().checkTitle,
+                                NumericCheck::message(row, table == Table::Income));
+    return true;
+}
+
+bool LedgerModel::reportWrite(bool written)
+{
+    if (!written) {
+        m_session.dialogs().message(
+            Dialogs::Icon::Critical, m_session.values().helpTitle,
+            QStringLiteral("Non è stato possibile archiviare i dati: verificare lo spazio su disco "
+                           "e i permessi della cartella dei dati."));
+    }
+    return written;
+}
+
+bool LedgerModel::saveIncome()
+{
+    // A supplier's job card has no income.
+    if (!isIncomeEnabled())
+        return false;
+    recordReturnPoint();
+    if (refuseLockedTable(Table::Income))
+        return false;
+    IncomeTable rows = m_income;
+    if (!prepareForSaving(rows, &IncomeRow::acc, &IncomeRow::datacc, incomeAmounts,
+                          QStringLiteral(" dell'acconto n. "), true, m_session.dialogs(),
+                          m_session.values().checkTitle))
+        return false;
+    if (!reportWrite(LedgerFiles::writeIncome(m_session.dataFolder(), m_jobCardName, rows)))
+        return false;
+    m_income = rows;
+    emit changed();
+    return true;
+}
+
+bool LedgerModel::saveOutgoings()
+{
+    if (refuseLockedTable(Table::Outgoings))
+        return false;
+    OutgoingTable rows = m_outgoings;
+    if (!prepareForSaving(rows, &OutgoingRow::sp, &OutgoingRow::datsp, outgoingAmounts,
+                          QStringLiteral(" dell'uscita n. "), false, m_session.dialogs(),
+                          m_session.values().checkTitle))
+        return false;
+    if (!reportWrite(LedgerFiles::writeOutgoings(m_session.dataFolder(), m_jobCardName, rows)))
+        return false;
+    m_outgoings = rows;
+    emit changed();
+    return true;
+}
+
+void LedgerModel::deleteInvoiceNumber(int row)
+{
+    if (!isIncomeEnabled() || row < 1 || row > rowCount)
+        return;
+    m_income[row - 1].nf.clear();
+    emit changed();
+    saveIncome();
+}
+
+// ---- check and step hint ---------------------------------------------------
+
+void LedgerModel::check()
+{
+    if (const auto finding = LedgerFindings::first(m_kind, m_income, m_outgoings))
+        m_session.dialogs().message(finding->icon, m_session.values().checkTitle, finding->message);
+}
+
+void LedgerModel::setPasso(const QString &text)
+{
+    m_passo = text;
+    emit changed();
+}
+
+void LedgerModel::updateStepHint()
+{
+    if (const auto finding = LedgerFindings::first(m_kind, m_income, m_outgoings))
+        setPasso(finding->hint);
+}
+
+// ---- invoices --------------------------------------------------------------
+
+void LedgerModel::computeInvoice(int row)
+{
+    if (!isIncomeEnabled() || row < 1 || row > rowCount)
+        return;
+    InvoiceProcedure(m_session, *this).compute(row);
+    updateStepHint();
+}
+
+void LedgerModel::issueInvoice(int row)
+{
+    if (row < 1 || row > rowCount || !canInvoice(row))
+        return;
+    InvoiceProcedure(m_session, *this).issue(row);
+}

@@ -1,0 +1,76 @@
+#include "accounts/LedgerTotals.h"
+
+#include "accounts/LedgerAmount.h"
+#include "shell/Money.h"
+
+#include <initializer_list>
+
+namespace {
+
+std::optional<qint64> difference(const QString &amount,
+                                 std::initializer_list<const QString *> parts)
+{
+    const auto whole = LedgerAmount::cents(amount);
+    if (!whole)
+        return std::nullopt;
+    qint64 sum = 0;
+    for (const QString *part : parts) {
+        const auto cents = LedgerAmount::cents(*part);
+        if (!cents)
+            return std::nullopt;
+        sum += *cents;
+    }
+    return sum - *whole;
+}
+
+} // namespace
+
+namespace LedgerTotals {
+
+std::optional<qint64> incomeDifference(const IncomeRow &row)
+{
+    if (Money::leadingNumber(row.acc) == 0)
+        return std::nullopt;
+    return difference(row.acc, {&row.impon, &row.spe, &row.cass, &row.iv});
+}
+
+std::optional<qint64> outgoingDifference(const OutgoingRow &row)
+{
+    if (row.sp.isEmpty())
+        return std::nullopt;
+    return difference(row.sp, {&row.impsp, &row.spesp, &row.ivsp});
+}
+
+IncomeTotals income(const IncomeTable &rows)
+{
+    using LedgerAmount::valueOrZero;
+    IncomeTotals totals;
+    for (const IncomeRow &row : rows) {
+        if (Money::leadingNumber(row.acc) != 0)
+            totals.amounts += valueOrZero(row.acc);
+        totals.taxable += valueOrZero(row.impon);
+        totals.expenses += valueOrZero(row.spe);
+        totals.fund += valueOrZero(row.cass);
+        totals.vat += valueOrZero(row.iv);
+        totals.withholding += valueOrZero(row.rit);
+        totals.differences += incomeDifference(row).value_or(0);
+    }
+    return totals;
+}
+
+OutgoingTotals outgoings(const OutgoingTable &rows)
+{
+    using LedgerAmount::valueOrZero;
+    OutgoingTotals totals;
+    for (const OutgoingRow &row : rows) {
+        totals.amounts += valueOrZero(row.sp);
+        totals.taxable += valueOrZero(row.impsp);
+        totals.nonTaxable += valueOrZero(row.spesp);
+        totals.vat += valueOrZero(row.ivsp);
+        totals.withholding += valueOrZero(row.ritsp);
+        totals.differences += outgoingDifference(row).value_or(0);
+    }
+    return totals;
+}
+
+} // namespace LedgerTotals

@@ -1,0 +1,270 @@
+#include "FakeDialogs.h"
+#include "Fixtures.h"
+#include "RecordingOpener.h"
+
+#include "accounts/InvoiceNumbering.h"
+#include "accounts/LedgerModel.h"
+#include "registry/RegistryModel.h"
+#include "shell/Session.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+const QString rezevCard1 = QStringLiteral("Gestrum-Rezev Uroze-schedaC 1entrate");
+
+// Issued invoices stored in the fixture folder "accounts-numbering":
+//   Rezev Uroze, job card 1: 1/07; job card 2: 2/07 and 1/31; job card 3 has
+//   no fee, so job card 4 (7/07) is beyond the early stop;
+//   Bianchi Anna, job card 1: 5/06 and 2/31;
+//   the supplier Tipografia Neri: a stray income file with 3/07, never visited.
+struct Studio
+{
+    explicit Studio(bool opens = true)
+        : dir(Fixtures::copyOf(QStringLiteral("accounts-numbering"))), opener(opens),
+          session(dir->path(), dialogs, opener)
+    {
+        StudioSettings &studio = session.studio();
+        studio.nom = QStringLiteral("Bianchi Mario");
+        studio.den = QStringLiteral("cassa di previdenza");
+        studio.percassa = QStringLiteral("2");
+        studio.periva = QStringLiteral("20");
+        studio.perrit = QStringLiteral("20");
+        session.registry().load();
+    }
+    RegistryModel &registry() { return session.registry(); }
+    LedgerModel &ledger() { return session.ledger(); }
+    // Rezev Uroze is row 2 of the sorted customer list.
+    void openRezev(int job)
+    {
+        registry().select(NameKind::Customer, 2);
+        registry().setJobNumber(job);
+        ledger().fill();
+    }
+    void typePayment(int row, const QString &amount, const QString &date)
+    {
+        ledger().setIncomeValue(row, LedgerModel::Acc, amount);
+        ledger().setIncomeValue(row, LedgerModel::Datacc, date);
+    }
+    QByteArray storedRow(int row) const
+    {
+        return Fixtures::readBytes(dir->filePath(rezevCard1)).split('\n').value(row - 1);
+    }
+    QStringList documents() const
+    {
+        return QDir(dir->filePath(QStringLiteral("documenti"))).entryList(QDir::Files);
+    }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    FakeDialogs dialogs;
+    RecordingOpener opener;
+    Session session;
+};
+
+} // namespace
+
+class TestInvoiceNumbering : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void paymentYearsAreReadInThisCentury_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<int>("year");
+        QTest::newRow("07") << "15/03/07" << 2007;
+        QTest::newRow("29") << "15/03/29" << 2029;
+        QTest::newRow("30") << "15/03/30" << 2030;
+        QTest::newRow("99") << "15/03/99" << 2099;
+        QTest::newRow("letters") << "ab/cd/ef" << 0;
+        QTest::newRow("blank in year") << "01/02/ 7" << 0;
+        QTest::newRow("short") << "1/2/07" << 0;
+    }
+
+    void paymentYearsAreReadInThisCentury()
+    {
+        QFETCH(QString, date);
+        QFETCH(int, year);
+        QCOMPARE(InvoiceNumbering::paymentYear(date).value_or(0), year);
+    }
+
+    void numbersFollowTheInvoicesOfThePaymentsYear_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("number");
+        // 7/07 beyond the early stop and the supplier's 3/07 are not counted.
+        QTest::newRow("2007") << "10/05/07"
+                              << "3/07";
+        QTest::newRow("other years are not counted") << "15/06/06"
+                                                     << "2/06";
+        QTest::newRow("first of its year") << "03/01/08"
+                                           << "1/08";
+        QTest::newRow("2031 after 1/31 and 2/31") << "10/05/31"
+                                                  << "3/31";
+    }
+
+    void numbersFollowTheInvoicesOfThePaymentsYear()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, number);
+        Studio s;
+        s.openRezev(1);
+        s.registry().setJobField(RegistryModel::Resp, QStringLiteral("typed, not saved"));
+        s.typePayment(3, QStringLiteral("1220"), date);
+        s.ledger().issueInvoice(3);
+
+        QCOMPARE(s.ledger().incomeRow(3).nf, number);
+        QVERIFY(s.storedRow(3).startsWith("\"1.220,00\",\"" + date.toLatin1() + "\",\"" +
+                                          number.toLatin1() +
+                                          "\",\"996,73\",\"0,00\",\"19,93\","
+                                          "\"203,33\",\"199,35\""));
+        QCOMPARE(s.ledger().passo(),
+                 QStringLiteral("la fattura n.") + number + QStringLiteral(" è stata archiviata"));
+        QCOMPARE(s.opener.opened().size(), 1);
+        QVERIFY2(s.dialogs.shown().isEmpty(), qPrintable(s.dialogs.lastText()));
+        // The registry is back on the card being invoiced, as it was shown.
+        QCOMPARE(s.registry().currentCardKey(), QStringLiteral("Rezev Uroze-schedaC"));
+        QCOMPARE(s.registry().jobNumber(), 1);
+        QCOMPARE(s.registry().job()[RegistryModel::Resp], QStringLiteral("typed, not saved"));
+    }
+
+    void numbersAreCountedNotCompared_data()
+    {
+        QTest::addColumn<int>("job");
+        QTest::newRow("2/07 deleted, given again") << 2;
+        QTest::newRow("1/07 deleted, 2/07 given twice") << 1;
+    }
+
+    void numbersAreCountedNotCompared()
+    {
+        QFETCH(int, job);
+        Studio s;
+        s.openRezev(job);
+        s.ledger().deleteInvoiceNumber(1);
+        s.openRezev(1);
+        s.typePayment(3, QStringLiteral("1220"), QStringLiteral("10/05/07"));
+        s.ledger().issueInvoice(3);
+        QCOMPARE(s.ledger().incomeRow(3).nf, QStringLiteral("2/07"));
+    }
+
+    void aRefusedSaveNumbersNothing()
+    {
+        Studio s;
+        s.openRezev(1);
+        const QByteArray before = Fixtures::readBytes(s.dir->filePath(rezevCard1));
+        s.ledger().setIncomeValue(2, LedgerModel::Datacc, QStringLiteral("2/4/07"));
+        s.typePayment(3, QStringLiteral("1220"), QStringLiteral("10/05/07"));
+        s.ledger().issueInvoice(3);
+
+        QCOMPARE(s.dialogs.texts(), QStringList{"Correggere la data dell'acconto n. 2: usare il "
+                                                "formato gg/mm/aa."});
+        QVERIFY(s.ledger().incomeRow(3).nf.isEmpty());
+        QVERIFY(s.opener.opened().isEmpty());
+        QVERIFY(s.documents().isEmpty());
+        QCOMPARE(Fixtures::readBytes(s.dir->filePath(rezevCard1)), before);
+        // The amounts just computed stay on screen.
+        QCOMPARE(s.ledger().incomeRow(3).impon, QStringLiteral("996,73"));
+        QCOMPARE(s.ledger().incomeRow(3).acc, QStringLiteral("1220"));
+    }
+
+    void unreadableInputsRefuseTheComputationBeforeAnyChange_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("expenses");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("no amount") << ""
+                                   << ""
+                                   << "10/05/07";
+        QTest::newRow("no date") << "1220"
+                                 << ""
+                                 << "";
+        QTest::newRow("letters in the amount") << "12a0"
+                                               << ""
+                                               << "10/05/07";
+        QTest::newRow("expenses not a number") << "1220"
+                                               << "1,2,3"
+                                               << "10/05/07";
+        QTest::newRow("date without digits") << "1220"
+                                             << ""
+                                             << "ab/cd/ef";
+    }
+
+    void unreadableInputsRefuseTheComputationBeforeAnyChange()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, expenses);
+        QFETCH(QString, date);
+        Studio s;
+        s.openRezev(1);
+        s.typePayment(3, amount, date);
+        s.ledger().setIncomeValue(3, LedgerModel::Spe, expenses);
+        const IncomeRow typed = s.ledger().incomeRow(3);
+        for (bool issue : {false, true}) {
+            s.dialogs.clear();
+            if (issue)
+                s.ledger().issueInvoice(3);
+            else
+                s.ledger().computeInvoice(3);
+            QCOMPARE(s.dialogs.texts(), QStringList{"Digitare un acconto ed una data valida."});
+            QCOMPARE(s.dialogs.shown().last().icon, Dialogs::Icon::Critical);
+            QCOMPARE(s.ledger().incomeRow(3), typed);
+        }
+        QVERIFY(s.documents().isEmpty());
+    }
+
+    void computeOnlyFillsTheFiguresAndTheStepHint()
+    {
+        Studio s;
+        s.openRezev(1);
+        s.ledger().setIncomeValue(2, LedgerModel::Acc, QStringLiteral("1.224,00"));
+        s.ledger().computeInvoice(2);
+        const IncomeRow &row = s.ledger().incomeRow(2);
+        QCOMPARE((QStringList{row.impon, row.spe, row.cass, row.iv, row.rit}),
+                 (QStringList{"1.000,00", "0,00", "20,00", "204,00", "200,00"}));
+        QCOMPARE(s.ledger().difference(LedgerModel::Table::Income, 2), std::optional<qint64>(0));
+        QVERIFY(row.nf.isEmpty());
+        QCOMPARE(s.ledger().passo(), QStringLiteral("calcola automaticamente i dati della fattura "
+                                                    "dell'entrata n. 2 (usa il tasto 'fattura')"));
+        QVERIFY(s.documents().isEmpty());
+    }
+
+    void aDocumentSavedButNotOpenedKeepsTheNumber()
+    {
+        Studio s(false);
+        s.openRezev(1);
+        s.typePayment(3, QStringLiteral("1220"), QStringLiteral("10/05/07"));
+        s.ledger().issueInvoice(3);
+        QCOMPARE(s.dialogs.texts().size(), 1);
+        QVERIFY(s.dialogs.lastText().contains(QStringLiteral("fattura 3-07 Rezev Uroze.docx")));
+        QCOMPARE(s.documents(), QStringList{"fattura 3-07 Rezev Uroze.docx"});
+        QVERIFY(s.storedRow(3).contains("\"3/07\""));
+        QCOMPARE(s.ledger().passo(), QStringLiteral("la fattura n.3/07 è stata archiviata"));
+    }
+
+    void aDocumentNotWrittenStillKeepsTheNumberAndSavesTheIncome()
+    {
+        Studio s;
+        // A file where the documents folder should be: no document can be saved.
+        Fixtures::writeBytes(s.dir->filePath(QStringLiteral("documenti")), "x");
+        s.openRezev(1);
+        s.typePayment(3, QStringLiteral("1220"), QStringLiteral("10/05/07"));
+        s.ledger().issueInvoice(3);
+
+        QVERIFY(s.storedRow(3).contains("\"3/07\""));
+        QCOMPARE(s.ledger().incomeRow(3).nf, QStringLiteral("3/07"));
+        const QStringList texts = s.dialogs.texts();
+        QCOMPARE(texts.size(), 2);
+        QVERIFY(texts[0].startsWith(QStringLiteral("Non è stato possibile salvare il documento")));
+        QCOMPARE(texts[1],
+                 QStringLiteral("La fattura n. 3/07 è stata registrata e archiviata nelle "
+                                "entrate, ma il documento della fattura non è stato "
+                                "scritto. Il numero resta assegnato a questo pagamento."));
+        QCOMPARE(s.ledger().passo(),
+                 QStringLiteral("la fattura n.3/07 è stata archiviata senza documento"));
+        QVERIFY(s.opener.opened().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestInvoiceNumbering)
+#include "tst_invoicenumbering.moc"
