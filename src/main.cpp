@@ -1,3 +1,4 @@
+#include "accounts/ui/LedgerWindow.h"
 #include "docout/ui/DesktopDocumentOpener.h"
 #include "registry/ui/RegistryWindow.h"
 #include "settings/ui/StudioSettingsWindow.h"
@@ -23,6 +24,8 @@ int main(int argc, char *argv[])
                            [&windows] { return new RegistryWindow(windows); });
     windows.registerWindow(QStringLiteral("datistudio"),
                            [&windows] { return new StudioSettingsWindow(windows); });
+    windows.registerWindow(QStringLiteral("acconti"),
+                           [&windows] { return new LedgerWindow(windows); });
 
     SilentMusicPlayer music;
     ApplicationShell shell(session, windows, music);

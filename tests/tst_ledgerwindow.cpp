@@ -1,0 +1,244 @@
+#include "DocxReader.h"
+#include "FakeDialogs.h"
+#include "Fixtures.h"
+#include "RecordingOpener.h"
+
+#include "accounts/LedgerModel.h"
+#include "accounts/ui/LedgerWindow.h"
+#include "registry/ui/RegistryWindow.h"
+#include "shell/Session.h"
+#include "shell/ui/WindowManager.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolBar>
+#include <QXmlStreamReader>
+
+namespace {
+
+const QString w = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
+
+struct Program
+{
+    Program()
+        : dir(Fixtures::copyOf(QStringLiteral("accounts-numbering"))),
+          session(dir->path(), dialogs, opener), windows(session)
+    {
+        StudioSettings &studio = session.studio();
+        studio.rag = QStringLiteral("ing.");
+        studio.nom = QStringLiteral("Bianchi Mario");
+        studio.den = QStringLiteral("cassa di previdenza");
+        studio.percassa = QStringLiteral("2");
+        studio.periva = QStringLiteral("20");
+        studio.perrit = QStringLiteral("20");
+        studio.tipispesa = {QStringLiteral("plotter")};
+        windows.registerWindow(QStringLiteral("anagrafica"),
+                               [this] { return new RegistryWindow(windows); });
+        windows.registerWindow(QStringLiteral("acconti"),
+                               [this] { return new LedgerWindow(windows); });
+        windows.show(QStringLiteral("anagrafica"));
+    }
+    QWidget *registry() { return windows.window(QStringLiteral("anagrafica")); }
+    QWidget *ledger() { return windows.window(QStringLiteral("acconti")); }
+    template <typename T> T *inRegistry(const QString &name)
+    {
+        return registry()->findChild<T *>(name);
+    }
+    template <typename T> T *inLedger(const QString &name)
+    {
+        return ledger()->findChild<T *>(name);
+    }
+    // Selects a name of the registry and opens the ledger of its job card 1.
+    void openLedger(const QString &option)
+    {
+        QTest::mouseClick(inRegistry<QRadioButton>(option), Qt::LeftButton);
+        QTest::mouseClick(inRegistry<QPushButton>(QStringLiteral("accont")), Qt::LeftButton);
+    }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    FakeDialogs dialogs;
+    RecordingOpener opener;
+    Session session;
+    WindowManager windows;
+};
+
+// The body text of a .docx outside tables, and the cells of its first table
+// with their alignment ("right:" before the text of a right-aligned cell).
+struct DocxBody
+{
+    QStringList paragraphs;
+    QStringList cells;
+};
+
+DocxBody readDocx(const QString &path)
+{
+    DocxBody body;
+    QXmlStreamReader reader(DocxReader::part(path, QStringLiteral("word/document.xml")));
+    QString text;
+    QString alignment;
+    int depth = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.namespaceUri() != w)
+            continue;
+        const QStringView name = reader.name();
+        if (reader.isStartElement()) {
+            if (name == u"tbl")
+                ++depth;
+            else if (name == u"tc")
+                text.clear(), alignment.clear();
+            else if (name == u"p" && depth == 0)
+                text.clear();
+            else if (name == u"jc")
+                alignment = reader.attributes().value(w, QStringLiteral("val")).toString();
+            else if (name == u"t")
+                text += reader.readElementText();
+        } else if (reader.isEndElement()) {
+            if (name == u"tbl")
+                --depth;
+            else if (name == u"tc")
+                body.cells.append((alignment == u"right" ? QStringLiteral("right:") : QString()) +
+                                  text);
+            else if (name == u"p" && depth == 0)
+                body.paragraphs.append(text);
+        }
+    }
+    return body;
+}
+
+} // namespace
+
+class TestLedgerWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aPaymentBecomesAnInvoice()
+    {
+        Program p;
+        QVERIFY(p.registry()->findChild<QAction *>(QStringLiteral("fin5"))->isEnabled());
+        p.openLedger(QStringLiteral("Optionc_2"));
+        QVERIFY(p.ledger()->isVisible());
+        QCOMPARE(p.inLedger<QGroupBox>(QStringLiteral("Frame1"))->title(),
+                 QStringLiteral("Rezev Uroze: cliente - scheda lavoro n. 1 - entrate"));
+        QCOMPARE(p.inLedger<QLineEdit>(QStringLiteral("acc_1"))->text(),
+                 QStringLiteral("1.220,00"));
+        QCOMPARE(p.inLedger<QLineEdit>(QStringLiteral("arr_1"))->text(), QStringLiteral("-1"));
+        QCOMPARE(p.inLedger<QLineEdit>(QStringLiteral("onorario"))->text(),
+                 QStringLiteral("1.500,00"));
+        QCOMPARE(p.inLedger<QLineEdit>(QStringLiteral("notes"))->text(),
+                 QStringLiteral("acconto, bonifico €"));
+        QVERIFY(!p.inLedger<QPushButton>(QStringLiteral("fafatt_1"))->isEnabled());
+        QComboBox *type = p.inLedger<QComboBox>(QStringLiteral("tiposp_1"));
+        QCOMPARE(type->currentText(), QStringLiteral("copie"));
+        QCOMPARE(type->count(), 17);
+
+        QPushButton *invoice = p.inLedger<QPushButton>(QStringLiteral("fafatt_3"));
+        QCOMPARE(invoice->toolTip(),
+                 QStringLiteral("cliccare per calcolare gli importi della fattura, assegnare il "
+                                "numero e visualizzarla riferita alla riga n. 3 e archiviare le "
+                                "entrate"));
+        QTest::keyClicks(p.inLedger<QLineEdit>(QStringLiteral("acc_3")), QStringLiteral("1220"));
+        QTest::keyClicks(p.inLedger<QLineEdit>(QStringLiteral("datacc_3")),
+                         QStringLiteral("15/03/07"));
+        QCOMPARE(p.inLedger<QLineEdit>(QStringLiteral("e_1"))->text(), QStringLiteral("2.940,00"));
+        QTest::mouseClick(invoice, Qt::LeftButton);
+
+        QVERIFY2(p.dialogs.shown().isEmpty(), qPrintable(p.dialogs.lastText()));
+        QCOMPARE(p.inLedger<QLineEdit>(QStringLiteral("nf_3"))->text(), QStringLiteral("3/07"));
+        QCOMPARE(p.inLedger<QLineEdit>(QStringLiteral("impon_3"))->text(),
+                 QStringLiteral("996,73"));
+        QCOMPARE(p.inLedger<QLineEdit>(QStringLiteral("acc_3"))->text(),
+                 QStringLiteral("1.220,00"));
+        QVERIFY(!invoice->isEnabled());
+        QCOMPARE(p.inLedger<QLabel>(QStringLiteral("passo"))->text(),
+                 QStringLiteral("la fattura n.3/07 è stata archiviata"));
+        const QByteArray stored = Fixtures::readBytes(
+            p.dir->filePath(QStringLiteral("Gestrum-Rezev Uroze-schedaC 1entrate")));
+        QCOMPARE(stored.split('\n').at(2),
+                 QByteArray("\"1.220,00\",\"15/03/07\",\"3/07\",\"996,73\",\"0,00\",\"19,93\","
+                            "\"203,33\",\"199,35\",\"\"\r"));
+
+        const QString docx =
+            p.dir->filePath(QStringLiteral("documenti/fattura 3-07 Rezev Uroze.docx"));
+        QCOMPARE(p.opener.opened(), QStringList{docx});
+        const DocxBody body = readDocx(docx);
+        QVERIFY(body.paragraphs.contains(QStringLiteral("fattura n. 3/07")));
+        QVERIFY(
+            body.paragraphs.contains(QString(80, u' ') + QStringLiteral("data ") +
+                                     QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
+        QVERIFY(body.paragraphs.contains(QStringLiteral("Netto da pagare euro 1.020,65")));
+        QCOMPARE(
+            body.cells,
+            (QStringList{"rilievo topografico", "right:euro", "a) imponibile" + QString(80, u' '),
+                         "right:996,73", "b) spese", "right:0,00", "c) cassa di previdenza 2% su a",
+                         "right:19,93", "d) iva 20% su a+c", "right:203,33", "e) ritenuta 20% su a",
+                         "right:199,35", "totale fattura", "right:1.220,00"}));
+    }
+
+    void aWrongAmountDisablesSavingAndScrollingUntilCorrected()
+    {
+        Program p;
+        p.openLedger(QStringLiteral("Optionc_2"));
+        QLineEdit *amount = p.inLedger<QLineEdit>(QStringLiteral("acc_3"));
+        QTest::keyClicks(amount, QStringLiteral("12a"));
+        QCOMPARE(p.dialogs.texts().size(), 1);
+        QVERIFY(!p.inLedger<QPushButton>(QStringLiteral("salvaentrate"))->isEnabled());
+        QVERIFY(!p.inLedger<QScrollBar>(QStringLiteral("VScroll1"))->isEnabled());
+        QVERIFY(p.inLedger<QPushButton>(QStringLiteral("salvauscite"))->isEnabled());
+        QVERIFY(!amount->styleSheet().isEmpty());
+        QTest::keyClick(amount, Qt::Key_Backspace);
+        QVERIFY(p.inLedger<QPushButton>(QStringLiteral("salvaentrate"))->isEnabled());
+        QVERIFY(p.inLedger<QScrollBar>(QStringLiteral("VScroll1"))->isEnabled());
+        QVERIFY(amount->styleSheet().isEmpty());
+    }
+
+    void aSuppliersIncomeIsNotApplicable()
+    {
+        Program p;
+        p.openLedger(QStringLiteral("Optionf_1"));
+        QGroupBox *income = p.inLedger<QGroupBox>(QStringLiteral("Frame1"));
+        QVERIFY(!income->isEnabled());
+        QCOMPARE(income->title(), QStringLiteral("dati non applicabili"));
+        QCOMPARE(p.inLedger<QGroupBox>(QStringLiteral("Frame2"))->title(),
+                 QStringLiteral("Tipografia Neri: fornitore - scheda lavoro n. 1 - uscite"));
+        QCOMPARE(p.inLedger<QLineEdit>(QStringLiteral("sp_1"))->text(), QStringLiteral("122,00"));
+        QVERIFY(p.inLedger<QLineEdit>(QStringLiteral("acc_1"))->text().isEmpty());
+    }
+
+    void theFrameReachesTheRegistryAndBack()
+    {
+        Program p;
+        p.openLedger(QStringLiteral("Optionc_2"));
+        auto *ledger = qobject_cast<LedgerWindow *>(p.ledger());
+        QCOMPARE(ledger->findChild<QToolBar *>()->actions().at(9)->toolTip(),
+                 QStringLiteral("visualizza finestra 'Entrate e uscite'"));
+        QCOMPARE(ledger->exitButton()->objectName(), QStringLiteral("cmdesci"));
+        ledger->trigger(FrameAction::AiutoButton);
+        QCOMPARE(p.dialogs.lastText().split(u'\n').size(), 5);
+
+        // Toolbar position 23 clears, 22 checks.
+        ledger->findChild<QAction *>(QStringLiteral("Toolbar1_23"))->trigger();
+        QVERIFY(p.inLedger<QLineEdit>(QStringLiteral("acc_1"))->text().isEmpty());
+        ledger->findChild<QAction *>(QStringLiteral("Toolbar1_22"))->trigger();
+        QCOMPARE(p.dialogs.lastText(),
+                 QStringLiteral("Immettere almeno un importo per le entrate."));
+
+        QTest::mouseClick(p.inLedger<QPushButton>(QStringLiteral("Command5")), Qt::LeftButton);
+        QVERIFY(p.registry()->isVisible());
+        // Toolbar position 10 of the registry fills the ledger again from its job card.
+        p.registry()->findChild<QAction *>(QStringLiteral("Toolbar1_10"))->trigger();
+        QCOMPARE(p.inLedger<QLineEdit>(QStringLiteral("acc_1"))->text(),
+                 QStringLiteral("1.220,00"));
+    }
+};
+
+QTEST_MAIN(TestLedgerWindow)
+#include "tst_ledgerwindow.moc"
