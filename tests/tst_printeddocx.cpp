@@ -1,0 +1,275 @@
+#include "DocxReader.h"
+#include "FakeDialogs.h"
+#include "Fixtures.h"
+#include "RecordingOpener.h"
+
+#include "registry/RegistryModel.h"
+#include "registry/RegistryPrints.h"
+#include "settings/StudioSettingsModel.h"
+#include "shell/Session.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+const QString w = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
+
+// A body paragraph as a word processor reads it: its text and the size of
+// its first run in points (0 for an empty paragraph).
+struct BodyParagraph
+{
+    QString text;
+    double size = 0;
+
+    bool operator==(const BodyParagraph &) const = default;
+};
+
+// A table: rows of cell texts (a cell's paragraphs joined by "\r") and the
+// size of the first text found in it.
+struct BodyTable
+{
+    QList<QStringList> rows;
+    double size = 0;
+};
+
+struct Body
+{
+    QList<BodyParagraph> paragraphs;
+    QList<BodyTable> tables;
+    QString error;
+
+    QStringList texts() const
+    {
+        QStringList all;
+        for (const BodyParagraph &p : paragraphs)
+            all.append(p.text);
+        return all;
+    }
+};
+
+Body readBody(const QByteArray &xml)
+{
+    Body body;
+    QXmlStreamReader reader(xml);
+    BodyParagraph paragraph;
+    QStringList cell;
+    bool inTable = false;
+    bool inRun = false;
+    double runSize = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        const QStringView name = reader.name();
+        if (reader.isStartElement() && reader.namespaceUri() == w) {
+            if (name == u"tbl") {
+                inTable = true;
+                body.tables.append(BodyTable());
+            } else if (name == u"tr") {
+                body.tables.last().rows.append(QStringList());
+            } else if (name == u"tc") {
+                cell.clear();
+            } else if (name == u"p") {
+                paragraph = BodyParagraph();
+            } else if (name == u"r") {
+                inRun = true;
+            } else if (name == u"sz" && inRun) {
+                runSize = reader.attributes().value(w, QStringLiteral("val")).toDouble() / 2;
+            } else if (name == u"t") {
+                paragraph.text += reader.readElementText();
+                if (paragraph.size == 0)
+                    paragraph.size = runSize;
+                if (inTable && body.tables.last().size == 0)
+                    body.tables.last().size = runSize;
+            } else if (name == u"br") {
+                paragraph.text += u'\f';
+            }
+        } else if (reader.isEndElement()) {
+            if (name == u"r") {
+                inRun = false;
+            } else if (name == u"p") {
+                if (inTable)
+                    cell.append(paragraph.text);
+                else
+                    body.paragraphs.append(paragraph);
+            } else if (name == u"tc") {
+                body.tables.last().rows.last().append(cell.join(u'\r'));
+            } else if (name == u"tbl") {
+                inTable = false;
+            }
+        }
+    }
+    if (reader.hasError())
+        body.error = reader.errorString();
+    return body;
+}
+
+struct Printing
+{
+    Printing()
+        : dir(Fixtures::copyOf(QStringLiteral("prints-registry"))),
+          session(dir->path(), dialogs, opener), studio(session), prints(session)
+    {
+        session.registry().load();
+        studio.load();
+    }
+    void open(const QString &name)
+    {
+        RegistryModel &registry = session.registry();
+        registry.setScrollPosition(NameKind::Customer,
+                                   registry.list(NameKind::Customer).find(name));
+        registry.select(NameKind::Customer, 1);
+    }
+    // The last document written, read back.
+    Body written() const
+    {
+        return readBody(
+            DocxReader::part(opener.opened().last(), QStringLiteral("word/document.xml")));
+    }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    FakeDialogs dialogs;
+    RecordingOpener opener;
+    Session session;
+    StudioSettingsModel studio;
+    RegistryPrints prints;
+};
+
+const QStringList letterhead = {"ing.",
+                                "Studio Tecnico Rossi",
+                                "via Nazionale 12",
+                                "Città di Castello",
+                                "c.f.: RSSMRA65C12C745Z",
+                                "p.iva: 01234560547",
+                                "tel.: 075 8551234",
+                                "fax: 075 8551235",
+                                "email: studio@rossi.it",
+                                "sito: www.studiorossi.it"};
+
+void compareLetterhead(const Body &body)
+{
+    QCOMPARE(body.texts().mid(0, letterhead.size()), letterhead);
+    for (int line = 0; line < letterhead.size(); ++line)
+        QCOMPARE(body.paragraphs.at(line).size, line < 4 ? 12.0 : 10.0);
+}
+
+// Runs a program of poppler or LibreOffice; its standard output, empty when
+// it failed.
+QByteArray run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(180000) || process.exitCode() != 0)
+        return {};
+    return process.readAllStandardOutput();
+}
+
+} // namespace
+
+class TestPrintedDocx : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void customerListReadsBackWithItsSizesAndTable()
+    {
+        Printing p;
+        QCOMPARE(p.prints.nameList(NameKind::Customer).status, OutputResult::Status::Opened);
+        const Body body = p.written();
+        QVERIFY2(body.error.isEmpty(), qPrintable(body.error));
+        compareLetterhead(body);
+        const BodyParagraph heading = body.paragraphs.at(letterhead.size() + 2);
+        QCOMPARE(heading.text, QStringLiteral("ELENCO DEI CLIENTI ARCHIVIATI"));
+        QCOMPARE(heading.size, 16.0);
+        QCOMPARE(body.tables.size(), 1);
+        QCOMPARE(body.tables[0].size, 10.0);
+        QCOMPARE(body.tables[0].rows,
+                 (QList<QStringList>{{"progressivo", "numero cliente", "denominazione cliente"},
+                                     {" 1", "1", "Bianchi"},
+                                     {" 2", "3", "Conti Edilizia"},
+                                     {" 3", "2", "Rezev Uroze"}}));
+    }
+
+    void contactCardWithMarkupQuotesAccentsAndAFormFeedReadsBack()
+    {
+        Printing p;
+        p.open(QStringLiteral("Rezev Uroze"));
+        const QString address = QStringLiteral("via \"Larga\" & <Corso> 5, Forlì");
+        p.session.registry().setContactField(RegistryModel::Ind, address);
+        p.session.registry().setContactField(RegistryModel::Em, QStringLiteral("uno\fdue"));
+        p.prints.contactCard();
+
+        const Body body = p.written();
+        QVERIFY2(body.error.isEmpty(), qPrintable(body.error));
+        compareLetterhead(body);
+        QVERIFY(body.paragraphs.contains(
+            BodyParagraph{QStringLiteral("SCHEDA ARCHIVIATA DEL CLIENTE"), 14}));
+        const BodyTable table = body.tables.first();
+        QCOMPARE(table.size, 12.0);
+        QCOMPARE(table.rows.size(), 11);
+        QCOMPARE(table.rows[3], (QStringList{"indirizzo", address}));
+        QCOMPARE(table.rows[10], (QStringList{"indirizzo email", "uno\rdue"}));
+    }
+
+    // The word processor reads what we write: converted to PDF, the texts
+    // are there in order on the pages expected.
+    void libreOfficeReadsTheListAndTheJobCards()
+    {
+        const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (soffice.isEmpty() || pdftotext.isEmpty())
+            QSKIP("LibreOffice Writer (soffice) and poppler-utils are not installed");
+        Printing p;
+        p.prints.nameList(NameKind::Customer);
+        p.open(QStringLiteral("Rezev Uroze"));
+        p.prints.jobCards();
+
+        QTemporaryDir out;
+        QTemporaryDir profile;
+        // Pages: 0 where the page count depends on the fonts the system has.
+        const struct
+        {
+            QString docx;
+            QStringList texts;
+            int pages;
+        } documents[] = {
+            {p.opener.opened().at(0),
+             {"Studio Tecnico Rossi", "ELENCO DEI CLIENTI ARCHIVIATI", "progressivo", "Bianchi",
+              "Conti Edilizia", "Rezev Uroze"},
+             1},
+            {p.opener.opened().at(1),
+             {"sito: www.studiorossi.it", "SCHEDA LAVORO N. 1- CLIENTE Rezev Uroze",
+              "rilievo topografico", "SCHEDA LAVORO N. 2- CLIENTE Rezev Uroze",
+              "progetto di ampliamento"},
+             0},
+        };
+        for (const auto &document : documents) {
+            QVERIFY(!run(soffice, {QStringLiteral("-env:UserInstallation=file://") + profile.path(),
+                                   QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                                   QStringLiteral("pdf"), QStringLiteral("--outdir"), out.path(),
+                                   document.docx})
+                         .isNull());
+            const QString pdf =
+                out.filePath(QFileInfo(document.docx).completeBaseName() + QStringLiteral(".pdf"));
+            const QString text = QString::fromUtf8(
+                run(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+            qsizetype at = 0;
+            for (const QString &expected : document.texts) {
+                const qsizetype found = text.indexOf(expected, at);
+                QVERIFY2(found >= 0, qPrintable(expected + u'\n' + text));
+                at = found + expected.size();
+            }
+            if (document.pages == 0)
+                continue;
+            const QString info = QString::fromUtf8(
+                run(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {pdf}));
+            QVERIFY2(info.contains(
+                         QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(document.pages))),
+                     qPrintable(info));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPrintedDocx)
+#include "tst_printeddocx.moc"
