@@ -71,7 +71,8 @@ StudioSettingsWindow::StudioSettingsWindow(WindowManager &manager)
     buildList(Model::List::ExpenseTypes);
     buildNote();
 
-    passo()->setGeometry(6, 374, 300, 22);
+    // Two lines: the hints of this window are long.
+    passo()->setGeometry(6, 368, 300, 30);
     passo()->setToolTip(
         QStringLiteral("indicazioni sulla corretta procedura di immissione dei dati"));
     auto *proceed = new QPushButton(QStringLiteral("&Procedi"), canvas());
@@ -120,15 +121,15 @@ void StudioSettingsWindow::buildGeneralSettings()
 {
     auto *frame = new QGroupBox(QStringLiteral("impostazioni generali"), canvas());
     frame->setObjectName(QStringLiteral("Frame2"));
-    frame->setGeometry(322, 0, 314, 70);
-    const std::pair<int, int> columns[] = {{6, 132}, {142, 54}, {200, 46}, {250, 58}};
+    frame->setGeometry(322, 0, 314, 76);
+    const std::pair<int, int> columns[] = {{6, 118}, {128, 66}, {198, 48}, {250, 58}};
     for (int i = 0; i < 4; ++i) {
         const FieldLook &look = generalSettings[i];
         const auto [x, width] = columns[i];
-        captionLabel(frame, look, QRect(x, 18, width, 20), true);
+        captionLabel(frame, look, QRect(x, 18, width, 28), true)->setWordWrap(true);
         auto *edit = new QLineEdit(frame);
         edit->setObjectName(QLatin1String(look.name));
-        edit->setGeometry(x, 42, width, 20);
+        edit->setGeometry(x, 50, width, 20);
         if (look.field != Model::Den)
             edit->setAlignment(Qt::AlignCenter);
         addField(look.field, edit);
@@ -142,7 +143,7 @@ void StudioSettingsWindow::buildList(Model::List which)
                                        : QStringLiteral("spese aggiuntive da preimpostare"),
                                 canvas());
     frame->setObjectName(phases ? QStringLiteral("Frame3") : QStringLiteral("Frame4"));
-    frame->setGeometry(322, phases ? 74 : 224, 314, 146);
+    frame->setGeometry(322, phases ? 80 : 224, 314, 140);
     const QString numberName = phases ? QStringLiteral("numf") : QStringLiteral("nums");
     const QString textName = phases ? QStringLiteral("fas") : QStringLiteral("sa");
     const QString numberTooltip =
@@ -150,7 +151,7 @@ void StudioSettingsWindow::buildList(Model::List which)
                : QStringLiteral("numerazione delle tipologie di spese da preimpostare");
     ListWidgets &widgets = listWidgets(which);
     for (int i = 0; i < PresetList::visibleRows; ++i) {
-        const int y = 18 + i * 25;
+        const int y = 18 + i * 24;
         const QString n = QString::number(i + 1);
         auto *number = new QLabel(frame);
         number->setObjectName(numberName + u'_' + n);
@@ -172,7 +173,7 @@ void StudioSettingsWindow::buildList(Model::List which)
     widgets.scroll->setRange(1, PresetList::maxScroll);
     widgets.scroll->setSingleStep(1);
     widgets.scroll->setPageStep(5);
-    widgets.scroll->setGeometry(290, 18, 16, 120);
+    widgets.scroll->setGeometry(290, 18, 16, 116);
     connect(widgets.scroll, &QScrollBar::valueChanged, this, [this, which](int value) {
         if (!m_refreshing)
             m_model.setScrollPosition(which, value);
@@ -188,7 +189,7 @@ void StudioSettingsWindow::buildNote()
                        "icona della barra degli strumenti presente in ogni finestra."),
         canvas());
     note->setObjectName(QStringLiteral("nota"));
-    note->setGeometry(4, 292, 314, 76);
+    note->setGeometry(4, 290, 314, 74);
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     note->setStyleSheet(QStringLiteral("background: rgb(192,255,255); border: 1px solid "
@@ -217,8 +218,10 @@ void StudioSettingsWindow::refresh()
     m_refreshing = true;
     for (int i = 0; i < Model::fieldCount; ++i) {
         const QString &text = m_model.field(Model::Field(i));
-        if (m_fields[i]->text() != text)
+        if (m_fields[i]->text() != text) {
             m_fields[i]->setText(text);
+            m_fields[i]->setCursorPosition(0);
+        }
     }
     for (Model::List which : {Model::List::Phases, Model::List::ExpenseTypes}) {
         ListWidgets &widgets = listWidgets(which);
@@ -226,8 +229,10 @@ void StudioSettingsWindow::refresh()
         const auto rows = list.rows();
         for (int i = 0; i < PresetList::visibleRows; ++i) {
             widgets.numbers[i]->setText(QString::number(rows[i].number));
-            if (widgets.texts[i]->text() != rows[i].text)
+            if (widgets.texts[i]->text() != rows[i].text) {
                 widgets.texts[i]->setText(rows[i].text);
+                widgets.texts[i]->setCursorPosition(0);
+            }
         }
         widgets.scroll->setValue(list.scrollPosition());
     }
