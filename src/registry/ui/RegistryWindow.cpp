@@ -72,8 +72,6 @@ RegistryWindow::RegistryWindow(WindowManager &manager)
         findChild<QPushButton *>(QLatin1String(buttonName))
             ->setEnabled(manager.isAvailable(QLatin1String(window)));
 
-    buildPrintSubmenu();
-
     connect(&m_model, &RegistryModel::changed, this, &RegistryWindow::refresh);
     finishLayout();
     m_model.load();
@@ -404,16 +402,10 @@ QStringList RegistryWindow::inlineHelp() const
     };
 }
 
-// The frame has built its plain print entry before this window existed: the
-// submenu of the six prints takes its place.
-void RegistryWindow::buildPrintSubmenu()
+void RegistryWindow::buildPrintMenu(QMenu *fileMenu)
 {
-    QAction *plain = frameAction(FrameAction::FilePrint);
-    auto *fileMenu = findChild<QMenu *>(QStringLiteral("menufile"));
-    auto *submenu = new QMenu(QStringLiteral("S&tampa"), fileMenu);
+    auto *submenu = fileMenu->addMenu(QStringLiteral("S&tampa"));
     submenu->setObjectName(QStringLiteral("stam"));
-    fileMenu->insertMenu(plain, submenu);
-    plain->setVisible(false);
 
     using Compose = std::function<OutputResult(RegistryPrints &)>;
     const std::tuple<const char *, const char *, Compose> entries[] = {

@@ -38,6 +38,7 @@ protected:
     bool handle(FrameAction id) override;
     bool isEnabled(FrameAction id) const override;
     QStringList inlineHelp() const override;
+    void buildPrintMenu(QMenu *fileMenu) override;
 
 private:
     struct ListRowWidgets
@@ -60,7 +61,6 @@ private:
     void buildJobCard();
     void refresh();
     void openWindow(const QString &name);
-    void buildPrintSubmenu();
     void print(const std::function<OutputResult(RegistryPrints &)> &compose);
 
     RegistryModel &m_model;

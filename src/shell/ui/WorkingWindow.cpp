@@ -42,9 +42,6 @@ WorkingWindow::WorkingWindow(WindowManager &manager, int number, QWidget *parent
     m_canvas->setFont(font);
     m_canvas->resize(designWidth, designHeight);
     setCentralWidget(m_canvas);
-
-    buildMenus();
-    buildToolbar();
     buildButtons();
 }
 
@@ -166,6 +163,10 @@ void WorkingWindow::buildButtons()
 
 void WorkingWindow::finishLayout()
 {
+    // Built here, not in the constructor, so that the window's own overrides
+    // (its print entries) take part.
+    buildMenus();
+    buildToolbar();
     m_resize = new ClsResize(this);
     m_resize->setSourceForm(m_canvas);
     m_resize->SizeFormToScreen(75);

@@ -50,8 +50,10 @@ protected:
     // Fills the File menu's print entry; by default one "S&tampa" entry.
     virtual void buildPrintMenu(QMenu *fileMenu);
 
-    // Called by the window once its controls are on the canvas: records the
-    // design geometry and gives the window its working size.
+    // Called by the window at the end of its constructor, once its controls
+    // are on the canvas: builds the menus and the toolbar, records the design
+    // geometry and gives the window its working size. The frame's actions
+    // exist from here on.
     void finishLayout();
     // Enables or disables every entry from isEnabled().
     void refreshActions();
