@@ -2,10 +2,12 @@
 #include "Fixtures.h"
 #include "RecordingOpener.h"
 
+#include "accounts/InvoiceNumberReader.h"
 #include "accounts/InvoiceNumbering.h"
 #include "accounts/LedgerModel.h"
 #include "registry/RegistryModel.h"
 #include "shell/Session.h"
+#include "store/LedgerFiles.h"
 
 #include <QDir>
 #include <QTest>
@@ -87,6 +89,50 @@ private slots:
         QFETCH(QString, date);
         QFETCH(int, year);
         QCOMPARE(InvoiceNumbering::paymentYear(date).value_or(0), year);
+    }
+
+    // The numbering reads only the invoice numbers of the income files; it
+    // must find exactly those the ledger itself reads.
+    void invoiceNumbersAreReadAsTheLedgerReadsThem_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("present");
+        const QByteArray fixture =
+            Fixtures::readBytes(Fixtures::path(QStringLiteral("accounts-numbering/") + rezevCard1));
+        QTest::newRow("whole file") << fixture << 1;
+        QTest::newRow("last record cut short")
+            << QByteArray("\"1\",\"2\",\"1/07\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n\"5\",\"6\",\"2/"
+                          "07\",\"x\"")
+            << 1; // 2/07 is in a record cut short
+        QTest::newRow("junk after quotes, commas inside")
+            << QByteArray("\"a,b\"junk,\"d\",\"3/07\"x,,,,,,\"note, with comma\"\r\n") << 1;
+        QTest::newRow("unquoted with blanks, line feeds only")
+            << QByteArray(" 1 , 2 ,  4/07  \t,,,,,,\n1,2,5/07,,,,,,\n") << 2;
+        QTest::newRow("carriage returns only")
+            << QByteArray("1,2,6/07,,,,,,\r1,2,7/07,,,,,,\r") << 2;
+        QTest::newRow("blank line shifts the values")
+            << QByteArray("1,2,8/07,,,,,,\r\n\r\n1,2,9/07,,,,,,\r\n") << 2;
+        QTest::newRow("quote never closed") << QByteArray("1,2,\"10/07,,,,,,") << 0;
+        QTest::newRow("code page") << QByteArray("1,2,\"11/07\x80\",,,,,,\r\n") << 1;
+    }
+
+    void invoiceNumbersAreReadAsTheLedgerReadsThem()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, present);
+        const QStringList numbers = InvoiceNumberReader::readBytes(bytes);
+        QCOMPARE(numbers.size(), present);
+
+        const auto dir = Fixtures::copyOf();
+        Fixtures::writeBytes(dir->filePath(QStringLiteral("Gestrum-X-schedaC 1entrate")), bytes);
+        const IncomeTable rows =
+            LedgerFiles::readIncome(DataFolder(dir->path()), QStringLiteral("Gestrum-X-schedaC 1"));
+        QStringList expected;
+        for (const IncomeRow &row : rows) {
+            if (!row.nf.isEmpty())
+                expected.append(row.nf);
+        }
+        QCOMPARE(numbers, expected);
     }
 
     void numbersFollowTheInvoicesOfThePaymentsYear_data()

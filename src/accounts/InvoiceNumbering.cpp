@@ -1,10 +1,10 @@
 #include "accounts/InvoiceNumbering.h"
 
+#include "accounts/InvoiceNumberReader.h"
 #include "registry/RegistryModel.h"
 #include "registry/RegistryWalk.h"
 #include "shell/Money.h"
 #include "shell/Session.h"
-#include "store/LedgerFiles.h"
 
 #include <algorithm>
 
@@ -36,12 +36,12 @@ int InvoiceNumbering::countIssued(int year)
     const RegistryWalk::Place place = RegistryWalk::placeOf(registry);
     const DataFolder &folder = m_session.dataFolder();
     int issued = 0;
+    const auto countInvoices = [&](const RegistryWalk::Visit &visit) {
+        for (const QString &number : InvoiceNumberReader::read(folder, visit.jobCardName()))
+            issued += isOfYear(number, year) ? 1 : 0;
+    };
     RegistryWalk(m_session).walk(NameKind::Customer, RegistryWalk::Cards::UpToFirstWithoutFee,
-                                 [&](const RegistryWalk::Visit &visit) {
-                                     for (const IncomeRow &row :
-                                          LedgerFiles::readIncome(folder, visit.jobCardName()))
-                                         issued += isOfYear(row.nf, year) ? 1 : 0;
-                                 });
+                                 countInvoices);
     RegistryWalk::restore(registry, place);
     return issued;
 }
