@@ -1,0 +1,187 @@
+// Times the numbering of an invoice on a large data folder: the walk over
+// every customer's job cards (up to the first without fee) reading each
+// income file, and bringing the registry back to the card being invoiced.
+// Side by side, in the same run, a bare loop that opens and reads the same
+// files without interpreting them: the numbering should cost no more than
+// twice as much.
+//   bench_invoice_numbering [folder] [--repeat R]
+// Without a folder it first generates 1000 customers and 1000 suppliers with
+// 20 job cards each, in memory (/dev/shm) where the system offers it.
+
+#include "SampleDataGenerator.h"
+
+#include "accounts/InvoiceNumbering.h"
+#include "accounts/LedgerModel.h"
+#include "docout/DocumentOpener.h"
+#include "registry/RegistryModel.h"
+#include "shell/Dialogs.h"
+#include "shell/Session.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+class SilentDialogs : public Dialogs
+{
+public:
+    void message(Icon, const QString &, const QString &) override {}
+    Answer ask(Icon, const QString &, const QString &, Buttons, Answer answer) override
+    {
+        return answer;
+    }
+    QString openFile(const QString &, const QString &, const QString &, const QString &) override
+    {
+        return {};
+    }
+};
+
+class NoOpener : public DocumentOpener
+{
+public:
+    bool open(const QString &) override { return true; }
+};
+
+std::unique_ptr<QTemporaryDir> generate(QTextStream &out, int jobs)
+{
+    const QString memory = QStringLiteral("/dev/shm");
+    auto dir = std::make_unique<QTemporaryDir>(
+        QFileInfo(memory).isWritable() ? memory + QStringLiteral("/gestrum-bench-XXXXXX")
+                                       : QString());
+    if (!dir->isValid())
+        return nullptr;
+    SampleDataGenerator::Options options;
+    options.jobsPerName = jobs;
+    QElapsedTimer timer;
+    timer.start();
+    const auto summary = SampleDataGenerator(DataFolder(dir->path()), options).generate();
+    out << "generated " << summary.names << " names, " << summary.jobCards << " job cards, "
+        << summary.invoices << " invoices, " << summary.files << " files in " << dir->path() << " ("
+        << timer.elapsed() << " ms)\n";
+    out.flush();
+    return dir;
+}
+
+// Opens a file and reads all its bytes; false when it cannot be opened.
+bool readWhole(const QString &path, qint64 &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bytes += file.readAll().size();
+    return true;
+}
+
+// The median times in milliseconds of `repeat` runs of each work after one
+// warm-up run of each; the runs alternate, so that both meet the same load
+// of the machine.
+std::pair<double, double> medianMs(int repeat, const std::function<void()> &first,
+                                   const std::function<void()> &second)
+{
+    first();
+    second();
+    QList<qint64> firstTimes;
+    QList<qint64> secondTimes;
+    QElapsedTimer timer;
+    for (int i = 0; i < repeat; ++i) {
+        timer.start();
+        first();
+        firstTimes.append(timer.nsecsElapsed());
+        timer.start();
+        second();
+        secondTimes.append(timer.nsecsElapsed());
+    }
+    const auto median = [](QList<qint64> &times) {
+        std::sort(times.begin(), times.end());
+        return double(times[times.size() / 2]) / 1e6;
+    };
+    return {median(firstTimes), median(secondTimes)};
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QString folderPath;
+    int repeat = 7;
+    const QStringList arguments = app.arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--repeat") && i + 1 < arguments.size())
+            repeat = std::max(1, arguments[++i].toInt());
+        else
+            folderPath = arguments[i];
+    }
+    std::unique_ptr<QTemporaryDir> generated;
+    if (folderPath.isEmpty()) {
+        generated = generate(out, 20);
+        if (!generated) {
+            err << "cannot create a temporary folder\n";
+            return 1;
+        }
+        folderPath = generated->path();
+    }
+
+    SilentDialogs dialogs;
+    NoOpener opener;
+    Session session(folderPath, dialogs, opener);
+    RegistryModel &registry = session.registry();
+    registry.load();
+    const NameList &customers = registry.list(NameKind::Customer);
+    if (customers.count() == 0) {
+        err << "no customers in " << folderPath << "\n";
+        return 1;
+    }
+    // The card being invoiced: the first customer's job card 1.
+    registry.select(NameKind::Customer, 1);
+    registry.setJobNumber(1);
+    session.ledger().fill();
+
+    int invoices = 0;
+    const auto numbering = [&] { invoices = InvoiceNumbering(session).countIssued(2007); };
+
+    int files = 0;
+    qint64 bytes = 0;
+    const DataFolder &folder = session.dataFolder();
+    const auto bareLoop = [&] {
+        files = 0;
+        bytes = 0;
+        for (int i = 1; i <= customers.count(); ++i) {
+            const QString name = customers.name(i);
+            files += readWhole(folder.filePath(FileNames::contactCard(name)), bytes);
+            const QString cardKey = FileNames::cardKey(name, NameKind::Customer);
+            for (int n = 1; n <= FileNames::maxJobNumber; ++n) {
+                const QString card = FileNames::jobCard(cardKey, n);
+                if (!readWhole(folder.filePath(card), bytes))
+                    break;
+                files += 1 + readWhole(folder.filePath(FileNames::income(card)), bytes);
+            }
+        }
+    };
+    const auto [numberingMs, bareMs] = medianMs(repeat, numbering, bareLoop);
+
+    out << folderPath << ": " << customers.count() << " customers\n";
+    out << repeat << " alternating repetitions after one warm-up run of each, median\n";
+    out << QStringLiteral("numbering (walk, income files, registry back)  %1 ms  (%2 invoices "
+                          "of 2007 counted)\n")
+               .arg(numberingMs, 8, 'f', 1)
+               .arg(invoices);
+    out << QStringLiteral("bare loop opening and reading the same files   %1 ms  (%2 files, %3 "
+                          "KiB)\n")
+               .arg(bareMs, 8, 'f', 1)
+               .arg(files)
+               .arg(bytes / 1024);
+    out << QStringLiteral("ratio                                          %1\n")
+               .arg(numberingMs / bareMs, 8, 'f', 2);
+    return 0;
+}
