@@ -221,6 +221,8 @@ private slots:
         QCOMPARE(ledger->findChild<QToolBar *>()->actions().at(9)->toolTip(),
                  QStringLiteral("visualizza finestra 'Entrate e uscite'"));
         QCOMPARE(ledger->exitButton()->objectName(), QStringLiteral("cmdesci"));
+        QCOMPARE(ledger->findChild<QAction *>(QStringLiteral("stampare"))->text(),
+                 QStringLiteral("S&tampa dati finestra"));
         ledger->trigger(FrameAction::AiutoButton);
         QCOMPARE(p.dialogs.lastText().split(u'\n').size(), 5);
 

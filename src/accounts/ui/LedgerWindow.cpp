@@ -44,19 +44,19 @@ struct Column
 // then the buttons and the rounding difference.
 constexpr Column incomeNumber{6, 22};
 constexpr std::array<Column, 8> incomeColumns = {
-    {{30, 64}, {96, 52}, {150, 40}, {254, 62}, {318, 56}, {376, 56}, {434, 58}, {494, 58}}};
-constexpr Column invoiceButton{192, 40};
-constexpr Column deleteButton{234, 18};
-constexpr Column incomeDifference{554, 34};
-constexpr Column computeButton{590, 20};
-constexpr Column incomeScroll{612, 14};
+    {{30, 62}, {94, 50}, {146, 38}, {248, 60}, {310, 50}, {362, 58}, {422, 56}, {480, 56}}};
+constexpr Column invoiceButton{186, 40};
+constexpr Column deleteButton{228, 18};
+constexpr Column incomeDifference{538, 44};
+constexpr Column computeButton{584, 20};
+constexpr Column incomeScroll{608, 14};
 
 // Outgoing columns: sp, datsp, nfspe, tiposp, impsp, spesp, ivsp, ritsp.
 constexpr Column outgoingNumber{6, 22};
 constexpr std::array<Column, 8> outgoingColumns = {
-    {{30, 64}, {96, 52}, {150, 60}, {212, 120}, {334, 60}, {396, 56}, {454, 56}, {512, 56}}};
-constexpr Column outgoingDifference{570, 34};
-constexpr Column outgoingScroll{612, 14};
+    {{30, 62}, {94, 50}, {146, 56}, {204, 116}, {322, 60}, {384, 60}, {446, 54}, {502, 54}}};
+constexpr Column outgoingDifference{558, 44};
+constexpr Column outgoingScroll{608, 14};
 
 QRect cell(const Column &column, int top, int height = rowHeight)
 {
@@ -251,23 +251,23 @@ void LedgerWindow::buildIncome()
     const int feeTop = totalsTop + 24;
     const QString feeTip = QStringLiteral("l'onorario indicato nella scheda del lavoro");
     label(frame, QStringLiteral("lblonorario"), QStringLiteral("onorario"),
-          QRect(6, feeTop, 44, 18), headerStyle, feeTip);
-    m_onorario = shownOnly(frame, QStringLiteral("onorario"), QRect(52, feeTop, 64, 18), feeTip);
+          QRect(6, feeTop, 50, 18), headerStyle, feeTip);
+    m_onorario = shownOnly(frame, QStringLiteral("onorario"), QRect(58, feeTop, 62, 18), feeTip);
     const QString restTip = QStringLiteral("il resto da pagare da parte del cliente");
-    label(frame, QStringLiteral("lblresto"), QStringLiteral("resto"), QRect(122, feeTop, 32, 18),
+    label(frame, QStringLiteral("lblresto"), QStringLiteral("resto"), QRect(126, feeTop, 32, 18),
           headerStyle, restTip);
-    m_resto = shownOnly(frame, QStringLiteral("resto"), QRect(156, feeTop, 64, 18), restTip);
+    m_resto = shownOnly(frame, QStringLiteral("resto"), QRect(160, feeTop, 62, 18), restTip);
 
     label(frame, QStringLiteral("lblnote"), QStringLiteral("note"), QRect(238, feeTop, 28, 18),
           headerStyle);
     m_noteNumber =
         label(frame, QStringLiteral("numnot"), QString(), QRect(268, feeTop, 26, 18), numberStyle,
               QStringLiteral("il numero del pagamento a cui riferire la nota"));
-    m_note = field(frame, QStringLiteral("notes"), QRect(296, feeTop, 314, 18),
+    m_note = field(frame, QStringLiteral("notes"), QRect(296, feeTop, 306, 18),
                    QStringLiteral("le eventuali note riferite ad ogni pagamento ricevuto"), false);
     connect(m_note, &QLineEdit::textEdited, this,
             [this](const QString &text) { m_model.setNote(text); });
-    m_noteScroll = scrollBar(frame, QStringLiteral("VScroll3"), QRect(612, feeTop, 14, 42),
+    m_noteScroll = scrollBar(frame, QStringLiteral("VScroll3"), QRect(608, feeTop, 14, 42),
                              LedgerModel::rowCount);
     connect(m_noteScroll, &QScrollBar::valueChanged, this, [this](int value) {
         if (!m_refreshing)
@@ -289,7 +289,7 @@ void LedgerWindow::buildIncome()
     }
     m_saveIncome =
         button(frame, QStringLiteral("salvaentrate"), QStringLiteral("salva dati delle entrate"),
-               QRect(480, buttonTop, 130, 22),
+               QRect(472, buttonTop, 130, 22),
                QStringLiteral("cliccare per salvare i dati delle entrate"));
     connect(m_saveIncome, &QPushButton::clicked, this, [this] { m_model.saveIncome(); });
 }
@@ -393,24 +393,25 @@ void LedgerWindow::buildOutgoings()
 
 void LedgerWindow::buildCommands()
 {
-    passo()->setGeometry(4, 374, 250, 22);
+    // Two lines: the longer hints wrap.
+    passo()->setGeometry(4, 368, 290, 30);
     auto *print = button(canvas(), QStringLiteral("stampa"), QStringLiteral("&Stampa"),
-                         QRect(258, 374, 56, 22),
+                         QRect(298, 372, 52, 22),
                          QStringLiteral("cliccare per stampare i dati della finestra"));
     print->setEnabled(false); // the ledger print is not available yet
     auto *registry = button(canvas(), QStringLiteral("Command5"), QStringLiteral("A&nagrafica"),
-                            QRect(318, 374, 70, 22),
+                            QRect(354, 372, 68, 22),
                             QStringLiteral("cliccare per visualizzare la finestra Anagrafica"));
     connect(registry, &QPushButton::clicked, this, [this] { trigger(FrameAction::Fin2); });
     auto *aiuto = findChild<QPushButton *>(QStringLiteral("aiuto"));
-    aiuto->setGeometry(392, 374, 58, 22);
+    aiuto->setGeometry(426, 372, 54, 22);
     aiuto->setToolTip(QStringLiteral("cliccare per avere indicazioni sulla immissione dei dati"));
     auto *guide = findChild<QPushButton *>(QStringLiteral("guidainlinea"));
-    guide->setGeometry(454, 374, 92, 22);
+    guide->setGeometry(484, 372, 84, 22);
     guide->setToolTip(QStringLiteral("cliccare per visualizzare il Sommario della guida"));
     exitButton()->setObjectName(QStringLiteral("cmdesci"));
     exitButton()->setText(QStringLiteral("US&CITA"));
-    exitButton()->setGeometry(550, 374, 84, 22);
+    exitButton()->setGeometry(572, 372, 62, 22);
 }
 
 void LedgerWindow::open()
