@@ -7,11 +7,15 @@
 
 #include <QIODevice>
 
+#include <cstring>
+
 namespace {
 
 constexpr int incomeRows = 100;
 constexpr int valuesPerRow = 9;
 constexpr int invoiceNumberValue = 2; // the third value of a record
+// An unused row as the ledger writes it: nine empty texts.
+constexpr QByteArrayView emptyRecord("\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
 
 bool isLineEnd(char c)
 {
@@ -77,6 +81,15 @@ bool InvoiceNumberReader::next(QByteArrayView &value)
     return true;
 }
 
+bool InvoiceNumberReader::skipEmptyRecord()
+{
+    if (m_end - m_at < emptyRecord.size() ||
+        std::memcmp(m_at, emptyRecord.data(), size_t(emptyRecord.size())) != 0)
+        return false;
+    m_at += emptyRecord.size();
+    return true;
+}
+
 QStringList InvoiceNumberReader::read(const DataFolder &folder, const QString &jobCardName)
 {
     const auto device = folder.openForReading(FileNames::income(jobCardName));
@@ -91,6 +104,8 @@ QStringList InvoiceNumberReader::readBytes(QByteArrayView bytes)
     QStringList numbers;
     QByteArrayView value;
     for (int row = 0; row < incomeRows; ++row) {
+        if (reader.skipEmptyRecord())
+            continue;
         QByteArrayView number;
         for (int v = 0; v < valuesPerRow; ++v) {
             if (!reader.next(value))

@@ -23,6 +23,8 @@ private:
     // The next value, as RecordReader reads it; false at the end of the data
     // and on a value longer than RecordReader accepts.
     bool next(QByteArrayView &value);
+    // Most rows of an income file are unused: they are passed over whole.
+    bool skipEmptyRecord();
 
     const char *m_at;
     const char *m_end;
