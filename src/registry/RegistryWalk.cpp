@@ -17,7 +17,12 @@ void RegistryWalk::walk(NameKind kind, Cards cards, const Work &work)
     m_listed = cards == Cards::All;
     m_listing.clear();
     if (m_listed) {
-        const QStringList files = QDir(m_session.dataFolder().path()).entryList(QDir::Files);
+        // Unsorted names only: sorting, or telling files from folders, would
+        // cost more than the listing itself on a folder of 100,000 files.
+        const QStringList files =
+            QDir(m_session.dataFolder().path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                           QDir::Unsorted);
         m_listing = QSet<QString>(files.cbegin(), files.cend());
     }
 
