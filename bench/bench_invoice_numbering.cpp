@@ -14,6 +14,7 @@
 #include "accounts/LedgerModel.h"
 #include "docout/DocumentOpener.h"
 #include "registry/RegistryModel.h"
+#include "registry/RegistryWalk.h"
 #include "shell/Dialogs.h"
 #include "shell/Session.h"
 
@@ -170,6 +171,16 @@ int main(int argc, char *argv[])
     };
     const auto [numberingMs, bareMs] = medianMs(repeat, numbering, bareLoop);
 
+    // For the views that look at every job card: the folder is listed once
+    // instead of trying 100 job-card files per name.
+    int cards = 0;
+    const auto allCards = [&] {
+        cards = 0;
+        RegistryWalk(session).walk(NameKind::Customer, RegistryWalk::Cards::All,
+                                   [&](const RegistryWalk::Visit &) { ++cards; });
+    };
+    const double allCardsMs = medianMs(repeat, allCards, [] {}).first;
+
     out << folderPath << ": " << customers.count() << " customers\n";
     out << repeat << " alternating repetitions after one warm-up run of each, median\n";
     out << QStringLiteral("numbering (walk, income files, registry back)  %1 ms  (%2 invoices "
@@ -183,5 +194,9 @@ int main(int argc, char *argv[])
                .arg(bytes / 1024);
     out << QStringLiteral("ratio                                          %1\n")
                .arg(numberingMs / bareMs, 8, 'f', 2);
+    out << QStringLiteral("all-cards walk over the customers (job cards)  %1 ms  (%2 cards "
+                          "shown)\n")
+               .arg(allCardsMs, 8, 'f', 1)
+               .arg(cards);
     return 0;
 }
