@@ -5,6 +5,7 @@
 #include "accounts/LedgerModel.h"
 #include "shell/Money.h"
 #include "shell/Session.h"
+#include "shell/ui/CanvasControls.h"
 #include "shell/ui/WindowManager.h"
 
 #include <QAbstractItemView>
@@ -21,6 +22,10 @@
 
 namespace {
 
+using CanvasControls::button;
+using CanvasControls::label;
+using CanvasControls::scrollBar;
+using CanvasControls::showText;
 using Table = LedgerModel::Table;
 
 constexpr int rowTop = 28;
@@ -63,24 +68,10 @@ QRect cell(const Column &column, int top, int height = rowHeight)
     return {column.left, top, column.width, height};
 }
 
-QLabel *label(QWidget *parent, const QString &objectName, const QString &text,
-              const QRect &geometry, const QString &style, const QString &tooltip = QString())
+QLineEdit *amountField(QWidget *parent, const QString &objectName, const QRect &geometry,
+                       const QString &tooltip, bool amount)
 {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(objectName);
-    l->setGeometry(geometry);
-    l->setStyleSheet(style);
-    l->setToolTip(tooltip);
-    return l;
-}
-
-QLineEdit *field(QWidget *parent, const QString &objectName, const QRect &geometry,
-                 const QString &tooltip, bool amount)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(objectName);
-    edit->setGeometry(geometry);
-    edit->setToolTip(tooltip);
+    QLineEdit *edit = CanvasControls::field(parent, objectName, geometry, tooltip);
     if (amount)
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return edit;
@@ -89,46 +80,15 @@ QLineEdit *field(QWidget *parent, const QString &objectName, const QRect &geomet
 QLineEdit *shownOnly(QWidget *parent, const QString &objectName, const QRect &geometry,
                      const QString &tooltip)
 {
-    QLineEdit *edit = field(parent, objectName, geometry, tooltip, true);
+    QLineEdit *edit = amountField(parent, objectName, geometry, tooltip, true);
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::NoFocus);
     return edit;
 }
 
-QPushButton *button(QWidget *parent, const QString &objectName, const QString &text,
-                    const QRect &geometry, const QString &tooltip)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(objectName);
-    b->setGeometry(geometry);
-    b->setToolTip(tooltip);
-    return b;
-}
-
-QScrollBar *scrollBar(QWidget *parent, const QString &objectName, const QRect &geometry,
-                      int maximum)
-{
-    auto *bar = new QScrollBar(Qt::Vertical, parent);
-    bar->setObjectName(objectName);
-    bar->setRange(1, maximum);
-    bar->setSingleStep(1);
-    bar->setPageStep(5);
-    bar->setGeometry(geometry);
-    return bar;
-}
-
 QString indexed(const char *name, int visibleRow)
 {
     return QLatin1String(name) + u'_' + QString::number(visibleRow + 1);
-}
-
-void showText(QLineEdit *edit, const QString &text)
-{
-    // Setting an unchanged text would move the cursor of the field being typed in.
-    if (edit->text() != text) {
-        edit->setText(text);
-        edit->setCursorPosition(0);
-    }
 }
 
 void markReadable(QLineEdit *edit, bool readable)
@@ -201,8 +161,8 @@ void LedgerWindow::buildIncome()
             label(frame, indexed("numacc", i), QString(), cell(incomeNumber, top), numberStyle);
         for (int f = 0; f < 8; ++f) {
             const bool amount = f != LedgerModel::Datacc && f != LedgerModel::Nf;
-            QLineEdit *edit = field(frame, indexed(names[f], i), cell(incomeColumns[f], top),
-                                    QString::fromUtf8(captions[f].tooltip), amount);
+            QLineEdit *edit = amountField(frame, indexed(names[f], i), cell(incomeColumns[f], top),
+                                          QString::fromUtf8(captions[f].tooltip), amount);
             const auto fieldId = LedgerModel::IncomeField(f);
             connect(edit, &QLineEdit::textEdited, this, [this, i, fieldId](const QString &text) {
                 m_model.setIncomeValue(m_model.shownRow(Table::Income, i + 1), fieldId, text);
@@ -263,8 +223,9 @@ void LedgerWindow::buildIncome()
     m_noteNumber =
         label(frame, QStringLiteral("numnot"), QString(), QRect(268, feeTop, 26, 18), numberStyle,
               QStringLiteral("il numero del pagamento a cui riferire la nota"));
-    m_note = field(frame, QStringLiteral("notes"), QRect(296, feeTop, 306, 18),
-                   QStringLiteral("le eventuali note riferite ad ogni pagamento ricevuto"), false);
+    m_note =
+        amountField(frame, QStringLiteral("notes"), QRect(296, feeTop, 306, 18),
+                    QStringLiteral("le eventuali note riferite ad ogni pagamento ricevuto"), false);
     connect(m_note, &QLineEdit::textEdited, this,
             [this](const QString &text) { m_model.setNote(text); });
     m_noteScroll = scrollBar(frame, QStringLiteral("VScroll3"), QRect(608, feeTop, 14, 42),
@@ -354,8 +315,9 @@ void LedgerWindow::buildOutgoings()
                 continue;
             }
             const bool amount = f != LedgerModel::Datsp && f != LedgerModel::Nfspe;
-            QLineEdit *edit = field(frame, indexed(names[f], i), cell(outgoingColumns[f], top),
-                                    QString::fromUtf8(captions[f].tooltip), amount);
+            QLineEdit *edit =
+                amountField(frame, indexed(names[f], i), cell(outgoingColumns[f], top),
+                            QString::fromUtf8(captions[f].tooltip), amount);
             connect(edit, &QLineEdit::textEdited, this, edited);
             row.fields[f] = edit;
         }

@@ -3,6 +3,7 @@
 #include "registry/RegistryModel.h"
 #include "registry/RegistryPrints.h"
 #include "shell/Session.h"
+#include "shell/ui/CanvasControls.h"
 #include "shell/ui/WindowManager.h"
 
 #include <QGroupBox>
@@ -17,30 +18,19 @@
 
 namespace {
 
-const QString intenseYellow = QStringLiteral("background: rgb(255,255,0);");
-const QString paleYellow = QStringLiteral("background: rgb(255,255,128);");
-const QString lightCyan = QStringLiteral("background: rgb(192,255,255);");
+using CanvasControls::button;
+using CanvasControls::showText;
 
 QLabel *label(QWidget *parent, const QString &objectName, const QString &text,
               const QRect &geometry, const QString &style, const QString &tooltip = QString())
 {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(objectName);
-    l->setGeometry(geometry);
-    l->setStyleSheet(style + QStringLiteral(" padding-left: 2px;"));
-    l->setToolTip(tooltip);
-    return l;
+    return CanvasControls::label(parent, objectName, text, geometry,
+                                 style + QStringLiteral(" padding-left: 2px;"), tooltip);
 }
 
-QPushButton *button(QWidget *parent, const QString &objectName, const QString &text,
-                    const QRect &geometry, const QString &tooltip)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(objectName);
-    b->setGeometry(geometry);
-    b->setToolTip(tooltip);
-    return b;
-}
+const QString intenseYellow = CanvasControls::intenseYellow();
+const QString paleYellow = CanvasControls::paleYellow();
+const QString lightCyan = CanvasControls::lightCyan();
 
 } // namespace
 
@@ -124,12 +114,9 @@ void RegistryWindow::buildList(NameKind kind)
         connect(row.remove, &QToolButton::clicked, this,
                 [this, kind, i] { m_model.removeRow(kind, i + 1); });
     }
-    list.scroll = new QScrollBar(Qt::Vertical, list.frame);
-    list.scroll->setObjectName(customer ? QStringLiteral("VScrollc") : QStringLiteral("VScrollf"));
-    list.scroll->setRange(1, RegistryModel::maxScroll);
-    list.scroll->setSingleStep(1);
-    list.scroll->setPageStep(5);
-    list.scroll->setGeometry(294, 18, 14, 93);
+    list.scroll = CanvasControls::scrollBar(
+        list.frame, customer ? QStringLiteral("VScrollc") : QStringLiteral("VScrollf"),
+        QRect(294, 18, 14, 93), RegistryModel::maxScroll);
     connect(list.scroll, &QScrollBar::valueChanged, this, [this, kind](int value) {
         if (!m_refreshing)
             m_model.setScrollPosition(kind, value);
@@ -167,10 +154,8 @@ void RegistryWindow::buildContactCard()
         label(frame, QStringLiteral("lbl") + QLatin1String(f.name), QString::fromUtf8(f.label),
               QRect(6, y, 98, 19), f.essential ? intenseYellow : paleYellow,
               QString::fromUtf8(f.tooltip));
-        auto *edit = new QLineEdit(frame);
-        edit->setObjectName(QLatin1String(f.name));
-        edit->setGeometry(106, y, 118, 20);
-        edit->setToolTip(QString::fromUtf8(f.tooltip));
+        QLineEdit *edit = CanvasControls::field(
+            frame, QLatin1String(f.name), QRect(106, y, 118, 20), QString::fromUtf8(f.tooltip));
         connect(edit, &QLineEdit::textEdited, this,
                 [this, i](const QString &text) { m_model.setContactField(i, text); });
         m_contactFields[i] = edit;
@@ -209,12 +194,8 @@ void RegistryWindow::buildJobCard()
     m_jobFrame = new QGroupBox(canvas());
     m_jobFrame->setObjectName(QStringLiteral("Frame4"));
     m_jobFrame->setGeometry(322, 116, 314, 254);
-    m_jobScroll = new QScrollBar(Qt::Horizontal, m_jobFrame);
-    m_jobScroll->setObjectName(QStringLiteral("scrollalav"));
-    m_jobScroll->setRange(1, FileNames::maxJobNumber);
-    m_jobScroll->setSingleStep(1);
-    m_jobScroll->setPageStep(5);
-    m_jobScroll->setGeometry(6, 19, 196, 15);
+    m_jobScroll = CanvasControls::scrollBar(m_jobFrame, QStringLiteral("scrollalav"),
+                                            QRect(6, 19, 196, 15), FileNames::maxJobNumber, false);
     connect(m_jobScroll, &QScrollBar::valueChanged, this, [this](int value) {
         if (!m_refreshing)
             m_model.setJobNumber(value);
@@ -268,9 +249,8 @@ void RegistryWindow::buildJobCard()
                   QString::fromUtf8(f.caption), captionRect, paleYellow,
                   QString::fromUtf8(f.tooltip));
         }
-        auto *edit = new QLineEdit(m_jobFrame);
-        edit->setObjectName(QLatin1String(f.name));
-        edit->setGeometry(106, y, i == 5 ? 130 : 202, 19);
+        QLineEdit *edit = CanvasControls::field(m_jobFrame, QLatin1String(f.name),
+                                                QRect(106, y, i == 5 ? 130 : 202, 19));
         connect(edit, &QLineEdit::textEdited, this,
                 [this, i](const QString &text) { m_model.setJobField(i, text); });
         m_jobFields[i] = edit;
@@ -313,16 +293,9 @@ void RegistryWindow::refresh()
         }
         list.scroll->setValue(m_model.scrollPosition(kind));
     }
-    // A field shows the start of a long text, as it does when typed into.
-    const auto show = [](QLineEdit *field, const QString &text) {
-        if (field->text() == text)
-            return;
-        field->setText(text);
-        field->setCursorPosition(0);
-    };
     for (int i = 0; i < 10; ++i) {
-        show(m_contactFields[i], m_model.contact()[i]);
-        show(m_jobFields[i], m_model.job()[i]);
+        showText(m_contactFields[i], m_model.contact()[i]);
+        showText(m_jobFields[i], m_model.job()[i]);
     }
     m_contactFields[RegistryModel::Nom]->setEnabled(m_model.isNameEnabled());
     m_paste->setEnabled(m_model.isPasteEnabled());

@@ -1,5 +1,6 @@
 #include "settings/ui/StudioSettingsWindow.h"
 
+#include "shell/ui/CanvasControls.h"
 #include "shell/ui/WindowManager.h"
 
 #include <QAction>
@@ -13,8 +14,10 @@ namespace {
 
 using Model = StudioSettingsModel;
 
-const QString intenseYellow = QStringLiteral("background: rgb(255,255,0);");
-const QString paleYellow = QStringLiteral("background: rgb(255,255,128);");
+using CanvasControls::showText;
+
+const QString intenseYellow = CanvasControls::intenseYellow();
+const QString paleYellow = CanvasControls::paleYellow();
 
 struct FieldLook
 {
@@ -103,9 +106,8 @@ void StudioSettingsWindow::buildIdentity()
         const FieldLook &look = identityFields[i];
         const int y = 18 + i * 22;
         captionLabel(frame, look, QRect(6, y, 112, 20), look.field < Model::requiredIdentityFields);
-        auto *edit = new QLineEdit(frame);
-        edit->setObjectName(QLatin1String(look.name));
-        edit->setGeometry(122, y, 186, 20);
+        QLineEdit *edit =
+            CanvasControls::field(frame, QLatin1String(look.name), QRect(122, y, 186, 20));
         addField(look.field, edit);
     }
 }
@@ -127,9 +129,8 @@ void StudioSettingsWindow::buildGeneralSettings()
         const FieldLook &look = generalSettings[i];
         const auto [x, width] = columns[i];
         captionLabel(frame, look, QRect(x, 18, width, 28), true)->setWordWrap(true);
-        auto *edit = new QLineEdit(frame);
-        edit->setObjectName(QLatin1String(look.name));
-        edit->setGeometry(x, 50, width, 20);
+        QLineEdit *edit =
+            CanvasControls::field(frame, QLatin1String(look.name), QRect(x, 50, width, 20));
         if (look.field != Model::Den)
             edit->setAlignment(Qt::AlignCenter);
         addField(look.field, edit);
@@ -152,28 +153,21 @@ void StudioSettingsWindow::buildList(Model::List which)
     ListWidgets &widgets = listWidgets(which);
     for (int i = 0; i < PresetList::visibleRows; ++i) {
         const int y = 18 + i * 24;
-        const QString n = QString::number(i + 1);
-        auto *number = new QLabel(frame);
-        number->setObjectName(numberName + u'_' + n);
-        number->setGeometry(6, y, 30, 20);
+        QLabel *number =
+            CanvasControls::label(frame, CanvasControls::indexed(numberName, i + 1), QString(),
+                                  QRect(6, y, 30, 20), intenseYellow, numberTooltip);
         number->setAlignment(Qt::AlignCenter);
-        number->setStyleSheet(intenseYellow);
-        number->setToolTip(numberTooltip);
-        auto *text = new QLineEdit(frame);
-        text->setObjectName(textName + u'_' + n);
-        text->setGeometry(40, y, 246, 20);
+        QLineEdit *text = CanvasControls::field(frame, CanvasControls::indexed(textName, i + 1),
+                                                QRect(40, y, 246, 20));
         connect(text, &QLineEdit::textEdited, this, [this, which, i](const QString &typed) {
             m_model.setRowText(which, i + 1, typed);
         });
         widgets.numbers[i] = number;
         widgets.texts[i] = text;
     }
-    widgets.scroll = new QScrollBar(Qt::Vertical, frame);
-    widgets.scroll->setObjectName(phases ? QStringLiteral("VScroll1") : QStringLiteral("VScroll2"));
-    widgets.scroll->setRange(1, PresetList::maxScroll);
-    widgets.scroll->setSingleStep(1);
-    widgets.scroll->setPageStep(5);
-    widgets.scroll->setGeometry(290, 18, 16, 116);
+    widgets.scroll = CanvasControls::scrollBar(
+        frame, phases ? QStringLiteral("VScroll1") : QStringLiteral("VScroll2"),
+        QRect(290, 18, 16, 116), PresetList::maxScroll);
     connect(widgets.scroll, &QScrollBar::valueChanged, this, [this, which](int value) {
         if (!m_refreshing)
             m_model.setScrollPosition(which, value);
@@ -217,11 +211,7 @@ void StudioSettingsWindow::refresh()
 {
     m_refreshing = true;
     for (int i = 0; i < Model::fieldCount; ++i) {
-        const QString &text = m_model.field(Model::Field(i));
-        if (m_fields[i]->text() != text) {
-            m_fields[i]->setText(text);
-            m_fields[i]->setCursorPosition(0);
-        }
+        showText(m_fields[i], m_model.field(Model::Field(i)));
     }
     for (Model::List which : {Model::List::Phases, Model::List::ExpenseTypes}) {
         ListWidgets &widgets = listWidgets(which);
@@ -229,10 +219,7 @@ void StudioSettingsWindow::refresh()
         const auto rows = list.rows();
         for (int i = 0; i < PresetList::visibleRows; ++i) {
             widgets.numbers[i]->setText(QString::number(rows[i].number));
-            if (widgets.texts[i]->text() != rows[i].text) {
-                widgets.texts[i]->setText(rows[i].text);
-                widgets.texts[i]->setCursorPosition(0);
-            }
+            showText(widgets.texts[i], rows[i].text);
         }
         widgets.scroll->setValue(list.scrollPosition());
     }

@@ -3,6 +3,7 @@
 #include "registry/RegistryModel.h"
 #include "shell/Dialogs.h"
 #include "shell/Session.h"
+#include "shell/ui/CanvasControls.h"
 #include "shell/ui/ClsResize.h"
 #include "shell/ui/JobCardButtons.h"
 #include "shell/ui/ToolbarIcons.h"
@@ -141,10 +142,8 @@ void WorkingWindow::buildButtons()
 {
     const auto button = [this](FrameAction id, const QRect &geometry) {
         const FrameActionInfo &info = FrameTable::action(id);
-        auto *b = new QPushButton(info.caption, m_canvas);
-        b->setObjectName(info.objectName);
-        b->setToolTip(info.tooltip);
-        b->setGeometry(geometry);
+        QPushButton *b =
+            CanvasControls::button(m_canvas, info.objectName, info.caption, geometry, info.tooltip);
         connect(b, &QPushButton::clicked, this, [this, id] { trigger(id); });
         return b;
     };

@@ -1,0 +1,81 @@
+#include "shell/ui/CanvasControls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace CanvasControls {
+
+QString intenseYellow()
+{
+    return QStringLiteral("background: rgb(255,255,0);");
+}
+
+QString paleYellow()
+{
+    return QStringLiteral("background: rgb(255,255,128);");
+}
+
+QString lightCyan()
+{
+    return QStringLiteral("background: rgb(192,255,255);");
+}
+
+QLabel *label(QWidget *parent, const QString &objectName, const QString &text,
+              const QRect &geometry, const QString &style, const QString &tooltip)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(objectName);
+    l->setGeometry(geometry);
+    l->setStyleSheet(style);
+    l->setToolTip(tooltip);
+    return l;
+}
+
+QPushButton *button(QWidget *parent, const QString &objectName, const QString &text,
+                    const QRect &geometry, const QString &tooltip)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(objectName);
+    b->setGeometry(geometry);
+    b->setToolTip(tooltip);
+    return b;
+}
+
+QLineEdit *field(QWidget *parent, const QString &objectName, const QRect &geometry,
+                 const QString &tooltip)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(objectName);
+    edit->setGeometry(geometry);
+    edit->setToolTip(tooltip);
+    return edit;
+}
+
+QScrollBar *scrollBar(QWidget *parent, const QString &objectName, const QRect &geometry,
+                      int maximum, bool vertical)
+{
+    auto *bar = new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, parent);
+    bar->setObjectName(objectName);
+    bar->setRange(1, maximum);
+    bar->setSingleStep(1);
+    bar->setPageStep(5);
+    bar->setGeometry(geometry);
+    return bar;
+}
+
+void showText(QLineEdit *field, const QString &text)
+{
+    if (field->text() == text)
+        return;
+    field->setText(text);
+    field->setCursorPosition(0);
+}
+
+QString indexed(const QString &name, int index)
+{
+    return name + u'_' + QString::number(index);
+}
+
+} // namespace CanvasControls

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRect;
+class QScrollBar;
+class QWidget;
+
+// The controls the working windows place on their canvas, each with its
+// object name, geometry and tooltip, and the shared colours of the program.
+namespace CanvasControls {
+
+// Labels of essential data, of other data, and of list entries.
+QString intenseYellow();
+QString paleYellow();
+QString lightCyan();
+
+QLabel *label(QWidget *parent, const QString &objectName, const QString &text,
+              const QRect &geometry, const QString &style, const QString &tooltip = QString());
+QPushButton *button(QWidget *parent, const QString &objectName, const QString &text,
+                    const QRect &geometry, const QString &tooltip);
+QLineEdit *field(QWidget *parent, const QString &objectName, const QRect &geometry,
+                 const QString &tooltip = QString());
+// A scroll bar from 1 to maximum, small change 1, large change 5.
+QScrollBar *scrollBar(QWidget *parent, const QString &objectName, const QRect &geometry,
+                      int maximum, bool vertical = true);
+
+// Shows a text in a field from its start; an unchanged text is left alone,
+// so the cursor of a field being typed in does not move.
+void showText(QLineEdit *field, const QString &text);
+
+// "name_i", the object name of element i of a control array.
+QString indexed(const QString &name, int index);
+
+} // namespace CanvasControls
