@@ -49,9 +49,9 @@ struct Column
 // then the buttons and the rounding difference.
 constexpr Column incomeNumber{6, 22};
 constexpr std::array<Column, 8> incomeColumns = {
-    {{30, 62}, {94, 50}, {146, 38}, {248, 60}, {310, 50}, {362, 58}, {422, 56}, {480, 56}}};
-constexpr Column invoiceButton{186, 40};
-constexpr Column deleteButton{228, 18};
+    {{30, 58}, {90, 50}, {142, 46}, {248, 60}, {310, 50}, {362, 58}, {422, 56}, {480, 56}}};
+constexpr Column invoiceButton{190, 38};
+constexpr Column deleteButton{230, 16};
 constexpr Column incomeDifference{538, 44};
 constexpr Column computeButton{584, 20};
 constexpr Column incomeScroll{608, 14};
@@ -469,8 +469,10 @@ void LedgerWindow::refreshOutgoings()
         for (int f = 0; f < 8; ++f) {
             const QString text = LedgerModel::value(data, LedgerModel::OutgoingField(f));
             if (f == LedgerModel::Tiposp) {
-                if (row.type->currentText() != text)
+                if (row.type->currentText() != text) {
                     row.type->setEditText(text);
+                    row.type->lineEdit()->setCursorPosition(0);
+                }
                 continue;
             }
             showText(row.fields[f], text);
