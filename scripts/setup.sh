@@ -9,6 +9,7 @@ packages=(
   libzip-dev zipcmp zipmerge ziptool
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth
+  libreoffice-writer-nogui poppler-utils
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include "Fixtures.h"
 #include "RecordingOpener.h"
 
+#include "docout/DocumentBuilder.h"
 #include "registry/RegistryModel.h"
 #include "registry/RegistryPrints.h"
 #include "settings/StudioSettingsModel.h"
@@ -224,6 +225,15 @@ private slots:
         p.prints.nameList(NameKind::Customer);
         p.open(QStringLiteral("Rezev Uroze"));
         p.prints.jobCards();
+        // A justified text and a page break, as the letters and results print them.
+        DocumentBuilder &letter = p.session.documents();
+        letter.start(QStringLiteral("lettera di prova"));
+        letter.setFont(QStringLiteral("Times New Roman"), 12);
+        letter.alignParagraph(Alignment::Justified);
+        letter.type(
+            QString(40, u' ').replace(u' ', QStringLiteral("Testo giustificato della lettera. ")) +
+            QStringLiteral("\rprima pagina\fseconda pagina"));
+        letter.finish();
 
         QTemporaryDir out;
         QTemporaryDir profile;
@@ -243,6 +253,7 @@ private slots:
               "rilievo topografico", "SCHEDA LAVORO N. 2- CLIENTE Rezev Uroze",
               "progetto di ampliamento"},
              0},
+            {p.opener.opened().at(2), {"Testo giustificato", "prima pagina", "seconda pagina"}, 2},
         };
         for (const auto &document : documents) {
             QVERIFY(!run(soffice, {QStringLiteral("-env:UserInstallation=file://") + profile.path(),
