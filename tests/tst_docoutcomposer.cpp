@@ -1,4 +1,5 @@
 #include "DocumentOutline.h"
+#include "DocumentParts.h"
 #include "DocumentRecorder.h"
 
 #include "docout/DocumentComposer.h"
@@ -15,10 +16,7 @@ QStringList lines(std::initializer_list<const char *> texts)
     return list;
 }
 
-const Paragraph &paragraphAt(const Document &document, qsizetype index)
-{
-    return std::get<Paragraph>(document.blocks().at(index));
-}
+using DocumentParts::paragraph;
 
 } // namespace
 
@@ -65,19 +63,19 @@ private slots:
         doc.type(QStringLiteral("X\r"));
 
         const Document &d = doc.document();
-        const Paragraph &first = paragraphAt(d, 0);
+        const Paragraph &first = paragraph(d, 0);
         QCOMPARE(first.runs.size(), 2);
         QCOMPARE(first.runs.at(0),
                  (Run{QStringLiteral("base "), QStringLiteral("Century Gothic"), 12}));
         QCOMPARE(first.runs.at(1),
                  (Run{QStringLiteral("rag"), QStringLiteral("Times New Roman"), 14}));
         QCOMPARE(first.markFontSize, 14.0);
-        const Paragraph &second = paragraphAt(d, 1);
+        const Paragraph &second = paragraph(d, 1);
         QCOMPARE(second.runs, QList<Run>({Run{QStringLiteral("c.f.: X"),
                                               QStringLiteral("Times New Roman"), 10}}));
         // The empty last paragraph holds the insertion point in its font.
-        QCOMPARE(paragraphAt(d, 2).markFontSize, 10.0);
-        QCOMPARE(paragraphAt(d, 2).markFontName, QStringLiteral("Times New Roman"));
+        QCOMPARE(paragraph(d, 2).markFontSize, 10.0);
+        QCOMPARE(paragraph(d, 2).markFontName, QStringLiteral("Times New Roman"));
     }
 
     void textsSetIntoTheAppendedParagraphFollowOneAnother()
@@ -98,10 +96,10 @@ private slots:
         QCOMPARE(DocumentOutline::of(d),
                  lines({"", "Dati dello studio", "e preimpostazioni per la gestione", "",
                         "Dati anagrafici dello studio:", "[table 13x2]", ""}));
-        QCOMPARE(paragraphAt(d, 1).runs.at(0).fontSize, 20.0);
-        QCOMPARE(paragraphAt(d, 2).runs.at(0).fontSize, 12.0);
-        QCOMPARE(paragraphAt(d, 3).markFontSize, 12.0);
-        QCOMPARE(paragraphAt(d, 4).runs.at(0).fontSize, 10.0);
+        QCOMPARE(paragraph(d, 1).runs.at(0).fontSize, 20.0);
+        QCOMPARE(paragraph(d, 2).runs.at(0).fontSize, 12.0);
+        QCOMPARE(paragraph(d, 3).markFontSize, 12.0);
+        QCOMPARE(paragraph(d, 4).runs.at(0).fontSize, 10.0);
     }
 
     void anEmptyAppendedParagraphStaysAfterTheTableAddedAtTheEnd()
@@ -196,9 +194,9 @@ private slots:
         doc.alignParagraph(Alignment::Justified);
         doc.type(QStringLiteral("testo\raltro testo"));
         const Document &d = doc.document();
-        QCOMPARE(paragraphAt(d, 0).alignment, Alignment::Left);
-        QCOMPARE(paragraphAt(d, 1).alignment, Alignment::Justified);
-        QCOMPARE(paragraphAt(d, 2).alignment, Alignment::Justified);
+        QCOMPARE(paragraph(d, 0).alignment, Alignment::Left);
+        QCOMPARE(paragraph(d, 1).alignment, Alignment::Justified);
+        QCOMPARE(paragraph(d, 2).alignment, Alignment::Justified);
 
         doc.addTable(1, 2);
         doc.alignDocument(Alignment::Right);
@@ -231,7 +229,7 @@ private slots:
                  lines({"ELENCO", "[table 1x3]", ""}));
         QCOMPARE(recorder.finished().at(1).name, QStringLiteral("scheda lavoro"));
         QCOMPARE(DocumentOutline::of(recorder.last()), lines({"SCHEDA"}));
-        const Run run = paragraphAt(recorder.last(), 0).runs.first();
+        const Run run = paragraph(recorder.last(), 0).runs.first();
         QCOMPARE(run.fontName, QStringLiteral("Century Gothic"));
         QCOMPARE(run.fontSize, 12.0);
     }

@@ -1,4 +1,5 @@
 #include "DocumentOutline.h"
+#include "DocumentParts.h"
 #include "DocumentRecorder.h"
 
 #include "accounts/InvoiceDocument.h"
@@ -71,13 +72,7 @@ struct Composed
     {
         return DocumentOutline::of(composer.document()).indexOf(QStringLiteral("[table 7x2]"));
     }
-    QStringList column(int c) const
-    {
-        QStringList texts;
-        for (int r = 1; r <= 7; ++r)
-            texts.append(table().cell(r, c).text);
-        return texts;
-    }
+    QStringList column(int c) const { return DocumentParts::column(table(), c); }
 };
 
 } // namespace
@@ -119,10 +114,10 @@ private slots:
         QCOMPARE(c.table().fontSize(), 12.0);
         QCOMPARE(c.table().fontName(), QStringLiteral("Century Gothic"));
 
-        const auto &blocks = c.composer.document().blocks();
-        const Paragraph &net = std::get<Paragraph>(blocks.at(c.tableIndex() + 2));
+        const Document &d = c.composer.document();
+        const Paragraph &net = DocumentParts::paragraph(d, c.tableIndex() + 2);
         QCOMPARE(net.runs.first().fontSize, 10.0);
-        const Paragraph &number = std::get<Paragraph>(blocks.at(c.tableIndex() - 3));
+        const Paragraph &number = DocumentParts::paragraph(d, c.tableIndex() - 3);
         QCOMPARE(number.runs.first().fontSize, 12.0);
         QCOMPARE(number.runs.first().fontName, QStringLiteral("Century Gothic"));
     }

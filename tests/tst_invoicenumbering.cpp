@@ -1,12 +1,10 @@
-#include "FakeDialogs.h"
 #include "Fixtures.h"
-#include "RecordingOpener.h"
+#include "TestStudio.h"
 
 #include "accounts/InvoiceNumberReader.h"
 #include "accounts/InvoiceNumbering.h"
 #include "accounts/LedgerModel.h"
 #include "registry/RegistryModel.h"
-#include "shell/Session.h"
 #include "store/LedgerFiles.h"
 
 #include <QDir>
@@ -21,11 +19,9 @@ const QString rezevCard1 = QStringLiteral("Gestrum-Rezev Uroze-schedaC 1entrate"
 //   no fee, so job card 4 (7/07) is beyond the early stop;
 //   Bianchi Anna, job card 1: 5/06 and 2/31;
 //   the supplier Tipografia Neri: a stray income file with 3/07, never visited.
-struct Studio
+struct Studio : TestStudio
 {
-    explicit Studio(bool opens = true)
-        : dir(Fixtures::copyOf(QStringLiteral("accounts-numbering"))), opener(opens),
-          session(dir->path(), dialogs, opener)
+    explicit Studio(bool opens = true) : TestStudio(QStringLiteral("accounts-numbering"), opens)
     {
         StudioSettings &studio = session.studio();
         studio.nom = QStringLiteral("Bianchi Mario");
@@ -57,11 +53,6 @@ struct Studio
     {
         return QDir(dir->filePath(QStringLiteral("documenti"))).entryList(QDir::Files);
     }
-
-    std::unique_ptr<QTemporaryDir> dir;
-    FakeDialogs dialogs;
-    RecordingOpener opener;
-    Session session;
 };
 
 } // namespace

@@ -1,11 +1,9 @@
-#include "FakeDialogs.h"
 #include "Fixtures.h"
-#include "RecordingOpener.h"
+#include "TestStudio.h"
 
 #include "accounts/ExpenseTypes.h"
 #include "accounts/LedgerModel.h"
 #include "registry/RegistryModel.h"
-#include "shell/Session.h"
 #include "store/StudioSettings.h"
 
 #include <QTest>
@@ -19,14 +17,9 @@ const QString customerFile = QStringLiteral("Gestrum-Rezev Uroze-schedaC 1entrat
 
 // The fixture folder has the customers Bianchi Anna and Rezev Uroze (rows 1
 // and 2 once sorted) and the supplier Tipografia Neri.
-struct Studio
+struct Studio : TestStudio
 {
-    Studio()
-        : dir(Fixtures::copyOf(QStringLiteral("accounts-numbering"))),
-          session(dir->path(), dialogs, opener)
-    {
-        session.registry().load();
-    }
+    Studio() : TestStudio(QStringLiteral("accounts-numbering")) { session.registry().load(); }
     LedgerModel &ledger() { return session.ledger(); }
     void open(NameKind kind, int row, int job = 1)
     {
@@ -40,11 +33,6 @@ struct Studio
         out.removeLast();
         return out;
     }
-
-    std::unique_ptr<QTemporaryDir> dir;
-    FakeDialogs dialogs;
-    RecordingOpener opener;
-    Session session;
 };
 
 } // namespace

@@ -1,12 +1,10 @@
 #include "DocxReader.h"
-#include "FakeDialogs.h"
 #include "Fixtures.h"
-#include "RecordingOpener.h"
+#include "TestStudio.h"
 
 #include "accounts/LedgerModel.h"
 #include "accounts/ui/LedgerWindow.h"
 #include "registry/ui/RegistryWindow.h"
-#include "shell/Session.h"
 #include "shell/ui/WindowManager.h"
 
 #include <QAction>
@@ -25,11 +23,9 @@ namespace {
 
 const QString w = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
 
-struct Program
+struct Program : TestStudio
 {
-    Program()
-        : dir(Fixtures::copyOf(QStringLiteral("accounts-numbering"))),
-          session(dir->path(), dialogs, opener), windows(session)
+    Program() : TestStudio(QStringLiteral("accounts-numbering")), windows(session)
     {
         StudioSettings &studio = session.studio();
         studio.rag = QStringLiteral("ing.");
@@ -62,10 +58,6 @@ struct Program
         QTest::mouseClick(inRegistry<QPushButton>(QStringLiteral("accont")), Qt::LeftButton);
     }
 
-    std::unique_ptr<QTemporaryDir> dir;
-    FakeDialogs dialogs;
-    RecordingOpener opener;
-    Session session;
     WindowManager windows;
 };
 

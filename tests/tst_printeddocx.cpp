@@ -1,13 +1,8 @@
 #include "DocxReader.h"
-#include "FakeDialogs.h"
-#include "Fixtures.h"
-#include "RecordingOpener.h"
+#include "PrintingStudio.h"
 
 #include "docout/DocumentBuilder.h"
 #include "registry/RegistryModel.h"
-#include "registry/RegistryPrints.h"
-#include "settings/StudioSettingsModel.h"
-#include "shell/Session.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -106,47 +101,17 @@ Body readBody(const QByteArray &xml)
     return body;
 }
 
-struct Printing
+struct Printing : PrintingStudio
 {
-    Printing()
-        : dir(Fixtures::copyOf(QStringLiteral("prints-registry"))),
-          session(dir->path(), dialogs, opener), studio(session), prints(session)
-    {
-        session.registry().load();
-        studio.load();
-    }
-    void open(const QString &name)
-    {
-        RegistryModel &registry = session.registry();
-        registry.setScrollPosition(NameKind::Customer,
-                                   registry.list(NameKind::Customer).find(name));
-        registry.select(NameKind::Customer, 1);
-    }
     // The last document written, read back.
     Body written() const
     {
         return readBody(
             DocxReader::part(opener.opened().last(), QStringLiteral("word/document.xml")));
     }
-
-    std::unique_ptr<QTemporaryDir> dir;
-    FakeDialogs dialogs;
-    RecordingOpener opener;
-    Session session;
-    StudioSettingsModel studio;
-    RegistryPrints prints;
 };
 
-const QStringList letterhead = {"ing.",
-                                "Studio Tecnico Rossi",
-                                "via Nazionale 12",
-                                "Città di Castello",
-                                "c.f.: RSSMRA65C12C745Z",
-                                "p.iva: 01234560547",
-                                "tel.: 075 8551234",
-                                "fax: 075 8551235",
-                                "email: studio@rossi.it",
-                                "sito: www.studiorossi.it"};
+const QStringList &letterhead = PrintingStudio::letterhead;
 
 void compareLetterhead(const Body &body)
 {
@@ -195,7 +160,7 @@ private slots:
     void contactCardWithMarkupQuotesAccentsAndAFormFeedReadsBack()
     {
         Printing p;
-        p.open(QStringLiteral("Rezev Uroze"));
+        p.open(NameKind::Customer, QStringLiteral("Rezev Uroze"));
         const QString address = QStringLiteral("via \"Larga\" & <Corso> 5, Forlì");
         p.session.registry().setContactField(RegistryModel::Ind, address);
         p.session.registry().setContactField(RegistryModel::Em, QStringLiteral("uno\fdue"));
@@ -223,7 +188,7 @@ private slots:
             QSKIP("LibreOffice Writer (soffice) and poppler-utils are not installed");
         Printing p;
         p.prints.nameList(NameKind::Customer);
-        p.open(QStringLiteral("Rezev Uroze"));
+        p.open(NameKind::Customer, QStringLiteral("Rezev Uroze"));
         p.prints.jobCards();
         // A justified text and a page break, as the letters and results print them.
         DocumentBuilder &letter = p.session.documents();

@@ -1,9 +1,7 @@
-#include "FakeDialogs.h"
 #include "Fixtures.h"
-#include "RecordingOpener.h"
+#include "TestStudio.h"
 
 #include "registry/RegistryModel.h"
-#include "shell/Session.h"
 #include "store/NameList.h"
 #include "store/RegistryFiles.h"
 
@@ -16,13 +14,9 @@ using K = NameKind;
 using F = RegistryModel::ContactField;
 using J = RegistryModel::JobField;
 
-struct Studio
+struct Studio : TestStudio
 {
-    explicit Studio(const QString &fixture = QString())
-        : dir(Fixtures::copyOf(fixture)), session(dir->path(), dialogs, opener)
-    {
-        model().load();
-    }
+    explicit Studio(const QString &fixture = QString()) : TestStudio(fixture) { model().load(); }
     RegistryModel &model() { return session.registry(); }
     QString file(const QString &name) const { return dir->filePath(name); }
     bool exists(const QString &name) const { return QFile::exists(file(name)); }
@@ -43,11 +37,6 @@ struct Studio
                 QStringLiteral("%1:%2:%3").arg(row.position).arg(row.registration).arg(row.name));
         return out;
     }
-
-    std::unique_ptr<QTemporaryDir> dir;
-    FakeDialogs dialogs;
-    RecordingOpener opener;
-    Session session;
 };
 
 } // namespace

@@ -1,13 +1,9 @@
 #include "DocumentOutline.h"
-#include "FakeDialogs.h"
-#include "Fixtures.h"
-#include "RecordingOpener.h"
+#include "DocumentParts.h"
+#include "PrintingStudio.h"
 
 #include "docout/DocumentComposer.h"
 #include "registry/RegistryModel.h"
-#include "registry/RegistryPrints.h"
-#include "settings/StudioSettingsModel.h"
-#include "shell/Session.h"
 #include "store/NameList.h"
 #include "store/RegistryFiles.h"
 
@@ -17,59 +13,26 @@ namespace {
 
 using K = NameKind;
 
-const QStringList letterhead = {"ing.",
-                                "Studio Tecnico Rossi",
-                                "via Nazionale 12",
-                                "Città di Castello",
-                                "c.f.: RSSMRA65C12C745Z",
-                                "p.iva: 01234560547",
-                                "tel.: 075 8551234",
-                                "fax: 075 8551235",
-                                "email: studio@rossi.it",
-                                "sito: www.studiorossi.it"};
+const QStringList &letterhead = PrintingStudio::letterhead;
 
 const QDateTime printTime(QDate(2026, 12, 12), QTime(10, 31));
 
 // A registry started on a data folder, with the studio settings read as at
-// start-up.
-struct Registry
+// start-up, printing at a fixed time.
+struct Registry : PrintingStudio
 {
     explicit Registry(const QString &fixture = QStringLiteral("prints-registry"))
-        : dir(Fixtures::copyOf(fixture)), session(dir->path(), dialogs, opener), studio(session),
-          prints(session, printTime)
-    {
-        model().load();
-        studio.load();
-        dialogs.clear();
-    }
+        : PrintingStudio(fixture, printTime)
+    {}
     RegistryModel &model() { return session.registry(); }
     const Document &document() const { return session.composer().document(); }
     QString documentName() const { return session.composer().name(); }
     QStringList outline() const { return DocumentOutline::of(document()); }
     // The outline after the letterhead and the blank lines that follow it.
     QStringList body(int blankLines) const { return outline().mid(letterhead.size() + blankLines); }
-    void open(K kind, const QString &name)
-    {
-        const NameList &names = model().list(kind);
-        model().setScrollPosition(kind, names.find(name));
-        model().select(kind, 1);
-    }
-
-    std::unique_ptr<QTemporaryDir> dir;
-    FakeDialogs dialogs;
-    RecordingOpener opener;
-    Session session;
-    StudioSettingsModel studio;
-    RegistryPrints prints;
 };
 
-QStringList column(const Table &table, int column)
-{
-    QStringList texts;
-    for (int row = 1; row <= table.rows(); ++row)
-        texts.append(table.cell(row, column).text);
-    return texts;
-}
+using DocumentParts::column;
 
 // The size of the first run of the paragraph holding the text.
 double sizeOf(const Document &document, const QString &text)
@@ -168,19 +131,16 @@ private slots:
 
     void aFullListGivesAThousandAndOneRows()
     {
-        const auto dir = Fixtures::copyOf();
+        TestStudio s;
         NameList customers;
         for (int i = 1; i <= NameList::capacity; ++i)
             customers.append(QStringLiteral("Cliente %1").arg(i, 4, 10, QChar(u'0')));
-        QVERIFY(RegistryFiles::writeLists(DataFolder(dir->path()), customers, NameList()));
-        FakeDialogs dialogs;
-        RecordingOpener opener;
-        Session session(dir->path(), dialogs, opener);
-        session.registry().load();
+        QVERIFY(RegistryFiles::writeLists(s.session.dataFolder(), customers, NameList()));
+        s.session.registry().load();
 
-        RegistryPrints(session).nameList(K::Customer);
+        RegistryPrints(s.session).nameList(K::Customer);
 
-        const Table table = session.composer().document().tables().first();
+        const Table table = s.session.composer().document().tables().first();
         QCOMPARE(table.rows(), 1001);
         QCOMPARE(table.cell(1001, 1).text, QStringLiteral(" 1000"));
         QCOMPARE(table.cell(1001, 3).text, QStringLiteral("Cliente 1000"));

@@ -1,10 +1,7 @@
-#include "FakeDialogs.h"
-#include "Fixtures.h"
-#include "RecordingOpener.h"
+#include "TestStudio.h"
 
 #include "registry/RegistryModel.h"
 #include "registry/RegistryWalk.h"
-#include "shell/Session.h"
 #include "store/NameList.h"
 
 #include <QTest>
@@ -13,10 +10,10 @@ namespace {
 
 using Cards = RegistryWalk::Cards;
 
-struct Studio
+struct Studio : TestStudio
 {
     explicit Studio(const QString &fixture = QStringLiteral("accounts-numbering"))
-        : dir(Fixtures::copyOf(fixture)), session(dir->path(), dialogs, opener)
+        : TestStudio(fixture)
     {
         session.registry().load();
     }
@@ -29,11 +26,6 @@ struct Studio
         });
         return visited;
     }
-
-    std::unique_ptr<QTemporaryDir> dir;
-    FakeDialogs dialogs;
-    RecordingOpener opener;
-    Session session;
 };
 
 } // namespace

@@ -1,11 +1,9 @@
-#include "FakeDialogs.h"
-#include "RecordingOpener.h"
 #include "Fixtures.h"
+#include "TestStudio.h"
 
 #include "registry/RegistryModel.h"
 #include "registry/ui/RegistryWindow.h"
 #include "shell/ExitProcedure.h"
-#include "shell/Session.h"
 #include "shell/SilentMusicPlayer.h"
 #include "shell/ui/ApplicationShell.h"
 #include "shell/ui/SplashWindow.h"
@@ -38,10 +36,9 @@ public:
     }
 };
 
-struct Program
+struct Program : TestStudio
 {
-    explicit Program(const QString &fixture = QString())
-        : dir(Fixtures::copyOf(fixture)), session(dir->path(), dialogs, opener), windows(session)
+    explicit Program(const QString &fixture = QString()) : TestStudio(fixture), windows(session)
     {
         windows.registerWindow(QStringLiteral("anagrafica"),
                                [this] { return new RegistryWindow(windows); });
@@ -52,10 +49,6 @@ struct Program
     }
     template <typename T> T *child(const QString &name) { return registry()->findChild<T *>(name); }
 
-    std::unique_ptr<QTemporaryDir> dir;
-    FakeDialogs dialogs;
-    RecordingOpener opener;
-    Session session;
     WindowManager windows;
 };
 

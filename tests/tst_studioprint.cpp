@@ -1,14 +1,12 @@
 #include "DocumentOutline.h"
+#include "DocumentParts.h"
 #include "DocumentRecorder.h"
-#include "FakeDialogs.h"
-#include "Fixtures.h"
-#include "RecordingOpener.h"
+#include "TestStudio.h"
 
 #include "docout/DocumentComposer.h"
 #include "settings/StudioLetterhead.h"
 #include "settings/StudioPrint.h"
 #include "settings/StudioSettingsModel.h"
-#include "shell/Session.h"
 
 #include <QTest>
 
@@ -37,18 +35,8 @@ StudioSettings rossi()
     return s;
 }
 
-const Paragraph &paragraph(const Document &document, qsizetype index)
-{
-    return std::get<Paragraph>(document.blocks().at(index));
-}
-
-QStringList column(const Table &table, int column)
-{
-    QStringList texts;
-    for (int row = 1; row <= table.rows(); ++row)
-        texts.append(table.cell(row, column).text);
-    return texts;
-}
+using DocumentParts::column;
+using DocumentParts::paragraph;
 
 } // namespace
 
@@ -153,24 +141,21 @@ private slots:
     {
         QFETCH(bool, opens);
         QFETCH(QString, passo);
-        const auto dir = Fixtures::copyOf(QStringLiteral("settings-full"));
-        FakeDialogs dialogs;
-        RecordingOpener opener(opens);
-        Session session(dir->path(), dialogs, opener);
-        StudioSettingsModel model(session);
+        TestStudio s(QStringLiteral("settings-full"), opens);
+        StudioSettingsModel model(s.session);
         model.load();
         model.setField(StudioSettingsModel::P2, QStringLiteral("22"));
 
         model.stampa();
 
-        QCOMPARE(opener.opened().size(), 1);
-        QVERIFY(QFileInfo(opener.opened().first())
+        QCOMPARE(s.opener.opened().size(), 1);
+        QVERIFY(QFileInfo(s.opener.opened().first())
                     .fileName()
                     .startsWith(QStringLiteral("dati dello studio ")));
-        QCOMPARE(session.composer().document().tables().at(1).cell(4, 2).text,
+        QCOMPARE(s.session.composer().document().tables().at(1).cell(4, 2).text,
                  QStringLiteral("22"));
         QCOMPARE(model.passo(), passo);
-        QCOMPARE(dialogs.shown().size(), opens ? 0 : 1);
+        QCOMPARE(s.dialogs.shown().size(), opens ? 0 : 1);
     }
 };
 

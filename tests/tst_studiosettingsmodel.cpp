@@ -1,9 +1,7 @@
-#include "FakeDialogs.h"
 #include "Fixtures.h"
-#include "RecordingOpener.h"
+#include "TestStudio.h"
 
 #include "settings/StudioSettingsModel.h"
-#include "shell/Session.h"
 #include "store/DataFolder.h"
 #include "store/FileNames.h"
 #include "store/StudioFile.h"
@@ -31,10 +29,9 @@ QByteArray firstRecord(const QByteArray &tail)
            tail + "\r\n";
 }
 
-struct Studio
+struct Studio : TestStudio
 {
-    explicit Studio(const QString &fixture = QString())
-        : dir(Fixtures::copyOf(fixture)), session(dir->path(), dialogs, opener), model(session)
+    explicit Studio(const QString &fixture = QString()) : TestStudio(fixture), model(session)
     {
         model.load();
     }
@@ -47,11 +44,6 @@ struct Studio
             texts.append(QString::number(row.number) + u':' + row.text);
         return texts;
     }
-
-    std::unique_ptr<QTemporaryDir> dir;
-    FakeDialogs dialogs;
-    RecordingOpener opener;
-    Session session;
     Model model;
 };
 

@@ -1,12 +1,9 @@
-#include "FakeDialogs.h"
-#include "Fixtures.h"
-#include "RecordingOpener.h"
+#include "TestStudio.h"
 
 #include "docout/DocumentComposer.h"
 #include "registry/RegistryModel.h"
 #include "registry/ui/RegistryWindow.h"
 #include "settings/ui/StudioSettingsWindow.h"
-#include "shell/Session.h"
 #include "shell/SilentMusicPlayer.h"
 #include "shell/ui/ApplicationShell.h"
 #include "shell/ui/SplashWindow.h"
@@ -28,11 +25,10 @@ const QString noStoredData = QStringLiteral(
     "Non esistono dati archiviati dello studio: procedere con la digitazione e l'archiviazione.");
 
 // The program from its splash, with the registry and the studio window.
-struct Program
+struct Program : TestStudio
 {
     explicit Program(const QString &fixture = QString())
-        : dir(Fixtures::copyOf(fixture)), session(dir->path(), dialogs, opener), windows(session),
-          shell(session, windows, music)
+        : TestStudio(fixture), windows(session), shell(session, windows, music)
     {
         windows.registerWindow(QStringLiteral("anagrafica"),
                                [this] { return new RegistryWindow(windows); });
@@ -65,10 +61,6 @@ struct Program
         QTest::keyClicks(edit, text);
     }
 
-    std::unique_ptr<QTemporaryDir> dir;
-    FakeDialogs dialogs;
-    RecordingOpener opener;
-    Session session;
     WindowManager windows;
     SilentMusicPlayer music;
     ApplicationShell shell;
