@@ -660,10 +660,14 @@ private:
     Summary m_summary;
 };
 
-// A fresh sample folder of 1000 customers and 1000 suppliers, in memory
-// (/dev/shm) where the system offers it: every write goes through a
+// A fresh sample folder (by default 1000 customers and 1000 suppliers), in
+// memory (/dev/shm) where the system offers it: every write goes through a
 // temporary file and a sync, which on a disk takes minutes for 39,000 files.
-inline std::unique_ptr<QTemporaryDir> generateSampleFolder(QTextStream &out)
+// Tells on `out` what was generated (with the number of invoices when asked)
+// and how long it took; null when no temporary folder can be made.
+inline std::unique_ptr<QTemporaryDir>
+generateSampleFolder(QTextStream &out, const SampleDataGenerator::Options &options = {},
+                     bool withInvoices = false)
 {
     const QString memory = QStringLiteral("/dev/shm");
     auto generated = std::make_unique<QTemporaryDir>(
@@ -673,9 +677,11 @@ inline std::unique_ptr<QTemporaryDir> generateSampleFolder(QTextStream &out)
         return nullptr;
     QElapsedTimer timer;
     timer.start();
-    const auto summary = SampleDataGenerator(DataFolder(generated->path()), {}).generate();
-    out << "generated " << summary.names << " names, " << summary.jobCards << " job cards, "
-        << summary.files << " files in " << generated->path() << " (" << timer.elapsed()
+    const auto summary = SampleDataGenerator(DataFolder(generated->path()), options).generate();
+    out << "generated " << summary.names << " names, " << summary.jobCards << " job cards, ";
+    if (withInvoices)
+        out << summary.invoices << " invoices, ";
+    out << summary.files << " files in " << generated->path() << " (" << timer.elapsed()
         << " ms)\n";
     out.flush();
     return generated;

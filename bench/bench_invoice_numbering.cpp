@@ -8,68 +8,22 @@
 // Without a folder it first generates 1000 customers and 1000 suppliers with
 // 20 job cards each, in memory (/dev/shm) where the system offers it.
 
-#include "SampleDataGenerator.h"
+#include "BenchSupport.h"
 
 #include "accounts/InvoiceNumbering.h"
 #include "accounts/LedgerModel.h"
-#include "docout/DocumentOpener.h"
 #include "registry/RegistryModel.h"
 #include "registry/RegistryWalk.h"
-#include "shell/Dialogs.h"
 #include "shell/Session.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
-#include <QTextStream>
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 
 namespace {
-
-class SilentDialogs : public Dialogs
-{
-public:
-    void message(Icon, const QString &, const QString &) override {}
-    Answer ask(Icon, const QString &, const QString &, Buttons, Answer answer) override
-    {
-        return answer;
-    }
-    QString openFile(const QString &, const QString &, const QString &, const QString &) override
-    {
-        return {};
-    }
-};
-
-class NoOpener : public DocumentOpener
-{
-public:
-    bool open(const QString &) override { return true; }
-};
-
-std::unique_ptr<QTemporaryDir> generate(QTextStream &out, int jobs)
-{
-    const QString memory = QStringLiteral("/dev/shm");
-    auto dir = std::make_unique<QTemporaryDir>(
-        QFileInfo(memory).isWritable() ? memory + QStringLiteral("/gestrum-bench-XXXXXX")
-                                       : QString());
-    if (!dir->isValid())
-        return nullptr;
-    SampleDataGenerator::Options options;
-    options.jobsPerName = jobs;
-    QElapsedTimer timer;
-    timer.start();
-    const auto summary = SampleDataGenerator(DataFolder(dir->path()), options).generate();
-    out << "generated " << summary.names << " names, " << summary.jobCards << " job cards, "
-        << summary.invoices << " invoices, " << summary.files << " files in " << dir->path() << " ("
-        << timer.elapsed() << " ms)\n";
-    out.flush();
-    return dir;
-}
 
 // Opens a file and reads all its bytes; false when it cannot be opened.
 bool readWhole(const QString &path, qint64 &bytes)
@@ -114,24 +68,15 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    QString folderPath;
-    int repeat = 7;
-    const QStringList arguments = app.arguments();
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == QLatin1String("--repeat") && i + 1 < arguments.size())
-            repeat = std::max(1, arguments[++i].toInt());
-        else
-            folderPath = arguments[i];
-    }
+    const BenchArguments arguments = BenchArguments::parse(app.arguments(), 7);
+    const int repeat = arguments.repeat;
+    SampleDataGenerator::Options options;
+    options.jobsPerName = 20;
     std::unique_ptr<QTemporaryDir> generated;
-    if (folderPath.isEmpty()) {
-        generated = generate(out, 20);
-        if (!generated) {
-            err << "cannot create a temporary folder\n";
-            return 1;
-        }
-        folderPath = generated->path();
-    }
+    const QString folderPath =
+        benchDataFolder(arguments, out, generated, options, /*withInvoices=*/true);
+    if (folderPath.isEmpty())
+        return 1;
 
     SilentDialogs dialogs;
     NoOpener opener;

@@ -5,13 +5,13 @@
 // Without a folder it writes 1000 customers and the studio settings into a
 // temporary folder first.
 
+#include "BenchSupport.h"
+
 #include "docout/DocumentComposer.h"
-#include "docout/DocumentOpener.h"
 #include "docout/DocxWriter.h"
 #include "registry/RegistryModel.h"
 #include "registry/RegistryPrints.h"
 #include "settings/StudioSettingsModel.h"
-#include "shell/Dialogs.h"
 #include "shell/Session.h"
 #include "store/DataFolder.h"
 #include "store/NameList.h"
@@ -20,34 +20,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <QTextStream>
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 
 namespace {
-
-class SilentDialogs : public Dialogs
-{
-public:
-    void message(Icon, const QString &, const QString &) override {}
-    Answer ask(Icon, const QString &, const QString &, Buttons, Answer answer) override
-    {
-        return answer;
-    }
-    QString openFile(const QString &, const QString &, const QString &, const QString &) override
-    {
-        return {};
-    }
-};
-
-class NoOpener : public DocumentOpener
-{
-public:
-    bool open(const QString &) override { return true; }
-};
 
 bool writeSampleFolder(const DataFolder &folder)
 {
@@ -79,12 +56,11 @@ void report(QTextStream &out, const QString &what, int repeat, const std::functi
         times.append(timer.nsecsElapsed());
     }
     std::sort(times.begin(), times.end());
-    const auto ms = [](qint64 ns) { return QString::number(double(ns) / 1e6, 'f', 2); };
     out << QStringLiteral("%1 min %2 ms, median %3 ms, max %4 ms\n")
                .arg(what, -44)
-               .arg(ms(times.first()), 8)
-               .arg(ms(times.at(times.size() / 2)), 8)
-               .arg(ms(times.last()), 8);
+               .arg(milliseconds(times.first()), 8)
+               .arg(milliseconds(times.at(times.size() / 2)), 8)
+               .arg(milliseconds(times.last()), 8);
 }
 
 } // namespace
@@ -94,15 +70,9 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
 
-    QString folderPath;
-    int repeat = 10;
-    const QStringList arguments = app.arguments();
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == QLatin1String("--repeat") && i + 1 < arguments.size())
-            repeat = std::max(1, arguments[++i].toInt());
-        else
-            folderPath = arguments[i];
-    }
+    const BenchArguments arguments = BenchArguments::parse(app.arguments(), 10);
+    const int repeat = arguments.repeat;
+    QString folderPath = arguments.folderPath;
     QTemporaryDir generated;
     if (folderPath.isEmpty()) {
         folderPath = generated.path();

@@ -6,17 +6,13 @@
 // one: every file of the data folder is then in the page cache, as it is
 // after the first reading on a real disk.
 
-#include "SampleDataGenerator.h"
+#include "BenchSupport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
-#include <QTemporaryDir>
-#include <QTextStream>
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -41,11 +37,6 @@ Timing timed(const QString &what, int repeat, const std::function<int()> &work)
     }
     std::sort(timing.nanoseconds.begin(), timing.nanoseconds.end());
     return timing;
-}
-
-QString milliseconds(qint64 nanoseconds)
-{
-    return QString::number(double(nanoseconds) / 1e6, 'f', 2);
 }
 
 void printTable(QTextStream &out, const QList<Timing> &timings, int repeat)
@@ -79,25 +70,12 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    QString folderPath;
-    int repeat = 15;
-    const QStringList arguments = app.arguments();
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == QLatin1String("--repeat") && i + 1 < arguments.size())
-            repeat = std::max(1, arguments[++i].toInt());
-        else
-            folderPath = arguments[i];
-    }
-
+    const BenchArguments arguments = BenchArguments::parse(app.arguments(), 15);
+    const int repeat = arguments.repeat;
     std::unique_ptr<QTemporaryDir> generated;
-    if (folderPath.isEmpty()) {
-        generated = generateSampleFolder(out);
-        if (!generated) {
-            err << "cannot create a temporary folder\n";
-            return 1;
-        }
-        folderPath = generated->path();
-    }
+    const QString folderPath = benchDataFolder(arguments, out, generated);
+    if (folderPath.isEmpty())
+        return 1;
     const DataFolder folder(folderPath);
 
     NameList customers;

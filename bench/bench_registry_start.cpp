@@ -4,69 +4,29 @@
 //   bench_registry_start [folder] [--repeat R]
 // Without a folder it first generates 1000 customers and 1000 suppliers.
 
-#include "SampleDataGenerator.h"
+#include "BenchSupport.h"
 
-#include "docout/DocumentOpener.h"
 #include "registry/RegistryModel.h"
 #include "registry/ui/RegistryWindow.h"
-#include "shell/Dialogs.h"
 #include "shell/Session.h"
 #include "shell/ui/WindowManager.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
-#include <QTemporaryDir>
-#include <QTextStream>
 
 #include <algorithm>
-#include <memory>
-
-namespace {
-
-class SilentDialogs : public Dialogs
-{
-public:
-    void message(Icon, const QString &, const QString &) override {}
-    Answer ask(Icon, const QString &, const QString &, Buttons, Answer answer) override
-    {
-        return answer;
-    }
-    QString openFile(const QString &, const QString &, const QString &, const QString &) override
-    {
-        return {};
-    }
-};
-
-class NoOpener : public DocumentOpener
-{
-public:
-    bool open(const QString &) override { return true; }
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTextStream out(stdout);
-    QString folderPath;
-    int repeat = 11;
-    const QStringList arguments = app.arguments();
-    for (int i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == QLatin1String("--repeat") && i + 1 < arguments.size())
-            repeat = arguments[++i].toInt();
-        else
-            folderPath = arguments[i];
-    }
+    const BenchArguments arguments = BenchArguments::parse(app.arguments(), 11);
+    const int repeat = arguments.repeat;
     std::unique_ptr<QTemporaryDir> generated;
-    if (folderPath.isEmpty()) {
-        generated = generateSampleFolder(out);
-        if (!generated)
-            return 1;
-        folderPath = generated->path();
-    }
+    const QString folderPath = benchDataFolder(arguments, out, generated);
+    if (folderPath.isEmpty())
+        return 1;
 
     QList<qint64> opening;
     QList<qint64> selecting;
@@ -94,7 +54,7 @@ int main(int argc, char *argv[])
     }
     std::sort(opening.begin(), opening.end());
     std::sort(selecting.begin(), selecting.end());
-    const auto ms = [](qint64 ns) { return QString::number(double(ns) / 1e6, 'f', 1); };
+    const auto ms = [](qint64 ns) { return milliseconds(ns, 1); };
     out << "\n" << repeat << " repetitions after one warm-up run, milliseconds\n";
     out << "open the registry window (lists read and sorted, shown):  min " << ms(opening.first())
         << "  median " << ms(opening.at(opening.size() / 2)) << "  max " << ms(opening.last())

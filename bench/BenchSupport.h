@@ -1,0 +1,88 @@
+#pragma once
+
+// What the benchmark programs share: dialogs that show nothing, an opener
+// that opens nothing, the command line "[folder] [--repeat R]", the data
+// folder to time and the way times are written.
+
+#include "SampleDataGenerator.h"
+
+#include "docout/DocumentOpener.h"
+#include "shell/Dialogs.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <memory>
+
+// Messages vanish, questions take their default answer, file dialogs are
+// cancelled.
+class SilentDialogs : public Dialogs
+{
+public:
+    void message(Icon, const QString &, const QString &) override {}
+    Answer ask(Icon, const QString &, const QString &, Buttons, Answer answer) override
+    {
+        return answer;
+    }
+    QString openFile(const QString &, const QString &, const QString &, const QString &) override
+    {
+        return {};
+    }
+};
+
+// Tells every document opened without opening it.
+class NoOpener : public DocumentOpener
+{
+public:
+    bool open(const QString &) override { return true; }
+};
+
+// The command line of a benchmark: [folder] [--repeat R].
+struct BenchArguments
+{
+    // Empty when no folder is named.
+    QString folderPath;
+    // At least 1.
+    int repeat = 1;
+
+    static BenchArguments parse(const QStringList &arguments, int defaultRepeat)
+    {
+        BenchArguments parsed;
+        parsed.repeat = defaultRepeat;
+        for (qsizetype i = 1; i < arguments.size(); ++i) {
+            if (arguments[i] == QLatin1String("--repeat") && i + 1 < arguments.size())
+                parsed.repeat = std::max(1, arguments[++i].toInt());
+            else
+                parsed.folderPath = arguments[i];
+        }
+        return parsed;
+    }
+};
+
+// The data folder to time: the one named on the command line, or else a
+// sample folder generated into `generated`, which keeps it for the run (see
+// generateSampleFolder). Empty, said on stderr, when no temporary folder can
+// be made.
+inline QString benchDataFolder(const BenchArguments &arguments, QTextStream &out,
+                               std::unique_ptr<QTemporaryDir> &generated,
+                               const SampleDataGenerator::Options &options = {},
+                               bool withInvoices = false)
+{
+    if (!arguments.folderPath.isEmpty())
+        return arguments.folderPath;
+    generated = generateSampleFolder(out, options, withInvoices);
+    if (!generated) {
+        QTextStream(stderr) << "cannot create a temporary folder\n";
+        return {};
+    }
+    return generated->path();
+}
+
+// A time in nanoseconds written in milliseconds.
+inline QString milliseconds(qint64 nanoseconds, int decimals = 2)
+{
+    return QString::number(double(nanoseconds) / 1e6, 'f', decimals);
+}
