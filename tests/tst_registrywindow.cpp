@@ -213,6 +213,16 @@ private slots:
         QCOMPARE(finished.size(), 1);
     }
 
+    void closingTheRegistryWindowRunsTheExitProcedure()
+    {
+        Program p;
+        p.windows.show(QStringLiteral("anagrafica"));
+        p.dialogs.answerNext(Dialogs::Answer::No);
+        p.registry()->close();
+        QCOMPARE(p.dialogs.lastText(), QStringLiteral("Vuoi uscire da Gestrum?"));
+        QVERIFY(p.registry()->isVisible());
+    }
+
     void deleteDialogStartsInTheDataFolder()
     {
         Program p(QStringLiteral("registry-three-lines"));

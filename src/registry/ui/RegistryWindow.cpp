@@ -6,6 +6,7 @@
 #include "shell/ui/CanvasControls.h"
 #include "shell/ui/WindowManager.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -414,6 +415,12 @@ void RegistryWindow::print(const std::function<OutputResult(RegistryPrints &)> &
     // user has been told why, and the hint is the registry's own again.
     if (result.status == OutputResult::Status::Opened)
         passo()->setText(RegistryPrints::finishedHint());
+}
+
+void RegistryWindow::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    trigger(FrameAction::FileExit);
 }
 
 void RegistryWindow::lavor()

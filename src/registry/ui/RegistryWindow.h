@@ -39,6 +39,8 @@ protected:
     bool isEnabled(FrameAction id) const override;
     QStringList inlineHelp() const override;
     void buildPrintMenu(QMenu *fileMenu) override;
+    // Closing the main window is leaving the program: the exit procedure asks.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     struct ListRowWidgets
