@@ -166,6 +166,20 @@ private slots:
         QCOMPARE(s.registry().job()[RegistryModel::Resp], QStringLiteral("typed, not saved"));
     }
 
+    void theRegistryComesBackToTheNameOpenEvenWhenScrolledAway()
+    {
+        Studio s;
+        s.registry().select(NameKind::Customer, 1); // Bianchi Anna
+        s.registry().setJobNumber(1);
+        s.ledger().fill();
+        s.registry().setScrollPosition(NameKind::Customer, 2);
+        s.typePayment(10, QStringLiteral("1220"), QStringLiteral("15/03/07"));
+        s.ledger().issueInvoice(10);
+        QCOMPARE(s.ledger().incomeRow(10).nf, QStringLiteral("3/07"));
+        QCOMPARE(s.registry().currentCardKey(), QStringLiteral("Bianchi Anna-schedaC"));
+        QCOMPARE(s.registry().contact()[RegistryModel::Nom], QStringLiteral("Bianchi Anna"));
+    }
+
     void numbersAreCountedNotCompared_data()
     {
         QTest::addColumn<int>("job");

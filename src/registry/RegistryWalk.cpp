@@ -86,7 +86,7 @@ RegistryWalk::Place RegistryWalk::placeOf(const RegistryModel &registry)
     const NameKind kind = registry.currentKind();
     return {kind,
             registry.scrollPosition(kind),
-            registry.selectedRow(),
+            registry.currentPosition(),
             registry.jobNumber(),
             registry.contact(),
             registry.job()};
@@ -94,8 +94,15 @@ RegistryWalk::Place RegistryWalk::placeOf(const RegistryModel &registry)
 
 void RegistryWalk::restore(RegistryModel &registry, const Place &place)
 {
-    registry.setScrollPosition(place.kind, place.scrollPosition);
-    registry.select(place.kind, place.selectedRow);
+    // The name open is found again by its place, not by the row it was
+    // clicked in: the list may have been scrolled since.
+    int scroll = place.scrollPosition;
+    if (place.position > 0 &&
+        (place.position < scroll || place.position >= scroll + RegistryModel::visibleRows))
+        scroll = std::min(place.position, RegistryModel::maxScroll);
+    registry.setScrollPosition(place.kind, scroll);
+    if (place.position > 0)
+        registry.select(place.kind, place.position - scroll + 1);
     registry.setJobNumber(place.jobNumber);
     for (int field = 0; field < int(place.contact.size()); ++field) {
         registry.setContactField(field, place.contact[field]);

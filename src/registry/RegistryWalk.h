@@ -50,7 +50,7 @@ public:
     {
         NameKind kind = NameKind::Customer;
         int scrollPosition = 1;
-        int selectedRow = 1;
+        int position = 0; // the name open, by its place in the list; 0 for none
         int jobNumber = 1;
         CardFields contact;
         CardFields job;
