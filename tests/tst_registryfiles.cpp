@@ -185,6 +185,10 @@ private slots:
         QTest::newRow("200 characters") << QString(200, u'a') << false;
         QTest::newRow("201 characters") << QString(201, u'a') << true;
         QTest::newRow("long in bytes") << QString(120, QChar(0xE8)) << true;
+        QTest::newRow("the customer list") << QStringLiteral("elencoclienti") << true;
+        QTest::newRow("the studio settings") << QStringLiteral("Studio") << true;
+        QTest::newRow("a job card of another name") << QStringLiteral("Rossi-schedaC 1") << true;
+        QTest::newRow("studio in a longer name") << QStringLiteral("Studio Rossi") << false;
     }
 
     void guardsNameKeys()

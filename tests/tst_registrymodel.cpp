@@ -147,6 +147,24 @@ private slots:
         QCOMPARE(s.model().contact()[F::Nom], QStringLiteral("Ditta ”Alfa”"));
     }
 
+    void aNameWhoseListCannotBeWrittenIsNotKept()
+    {
+        Studio s;
+        // A folder where the list file should be: no file can replace it.
+        QVERIFY(QDir(s.dir->path()).mkdir(QStringLiteral("Gestrum-elencoclienti")));
+        s.addNames(K::Customer, {"Rossi"});
+        QVERIFY(
+            s.dialogs.lastText().startsWith(QStringLiteral("Non è stato possibile archiviare")));
+        QCOMPARE(s.model().list(K::Customer).count(), 0);
+        QVERIFY(!s.exists("Gestrum-Rossi"));
+
+        QVERIFY(QDir(s.dir->path()).rmdir(QStringLiteral("Gestrum-elencoclienti")));
+        s.dialogs.clear();
+        s.addNames(K::Customer, {"Rossi"});
+        QVERIFY2(s.dialogs.shown().isEmpty(), qPrintable(s.dialogs.lastText()));
+        QVERIFY(s.exists("Gestrum-Rossi"));
+    }
+
     void fullListIsRefused()
     {
         Studio s;

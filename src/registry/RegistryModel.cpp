@@ -264,12 +264,16 @@ void RegistryModel::saveAsNew(NameKind kind)
     if (reportWrite(RegistryFiles::writeLists(folder, m_lists[0], m_lists[1]))) {
         m_cardKey = FileNames::cardKey(name, kind);
         reportWrite(RegistryFiles::writeContactCard(folder, name, m_contact));
+    } else {
+        // Not in the files, not in the list: saving again must not find it.
+        names.remove(names.count());
     }
     showRows(kind);
 }
 
 void RegistryModel::saveChanges()
 {
+    m_contact[Nom] = RecordWriter::storable(m_contact[Nom]);
     const QString name = m_contact[Nom];
     const QString refusal = name.isEmpty()
                                 ? QStringLiteral("Non è stato digitato alcun nominativo: non è "

@@ -4,6 +4,7 @@
 #include "store/FileNames.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace NameKeyGuard {
 
@@ -15,6 +16,17 @@ QString refusal(const QString &nameKey)
         QFile::encodeName(longestFileName).size() > 255) {
         return QStringLiteral("Il nominativo non può contenere i caratteri / e \\ né superare "
                               "200 caratteri: modificare il nome.");
+    }
+    // The contact card "Gestrum-" + name must not be one of the program's
+    // own files (the lists, the studio settings) nor a job card of another
+    // name ("Rossi-schedaC 1").
+    static const QRegularExpression jobCardKey(QStringLiteral("-scheda[CF] [0-9]"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    const QStringList reserved = {QStringLiteral("elencoclienti"),
+                                  QStringLiteral("elencofornitori"), QStringLiteral("studio")};
+    if (reserved.contains(nameKey.trimmed(), Qt::CaseInsensitive) || nameKey.contains(jobCardKey)) {
+        return QStringLiteral("Il nominativo coincide con il nome di un archivio del programma: "
+                              "modificare il nome.");
     }
     for (QChar c : nameKey) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7F || !Cp1252::canEncode(c)) {
