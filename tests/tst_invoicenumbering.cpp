@@ -236,6 +236,9 @@ private slots:
         QTest::newRow("expenses not a number") << "1220"
                                                << "1,2,3"
                                                << "10/05/07";
+        QTest::newRow("expenses above the amount") << "100"
+                                                   << "200"
+                                                   << "10/05/07";
         QTest::newRow("date without digits") << "1220"
                                              << ""
                                              << "ab/cd/ef";

@@ -19,7 +19,10 @@ bool InvoiceProcedure::compute(int row)
     const IncomeRow &payment = m_ledger.incomeRow(row);
     const auto total = LedgerAmount::value(payment.acc);
     const bool expensesRead = LedgerAmount::isReadable(payment.spe);
-    if (!total || !expensesRead || !InvoiceNumbering::paymentYear(payment.datacc)) {
+    // Expenses above the payment would make a negative taxable amount.
+    const bool expensesFit =
+        expensesRead && LedgerAmount::valueOrZero(payment.spe) <= total.value_or(0);
+    if (!total || !expensesFit || !InvoiceNumbering::paymentYear(payment.datacc)) {
         m_session.dialogs().message(Dialogs::Icon::Critical, m_session.values().checkTitle,
                                     QStringLiteral("Digitare un acconto ed una data valida."));
         return false;
