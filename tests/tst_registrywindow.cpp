@@ -234,6 +234,15 @@ private slots:
                      "Elimina: seleziona il file desiderato e clicca su Apri per cancellarlo"));
         QVERIFY(p.dialogs.shown().last().text.startsWith(p.session.dataFolder().path() + u'|'));
         QVERIFY(!QFile::exists(chosen));
+
+        QTemporaryDir elsewhere;
+        const QString outside = elsewhere.filePath(QStringLiteral("Gestrum-altro"));
+        Fixtures::writeBytes(outside, "x");
+        p.dialogs.chooseNextFile(outside);
+        p.registry()->trigger(FrameAction::FileDelete);
+        QCOMPARE(p.dialogs.lastText(),
+                 QStringLiteral("Si possono eliminare solo i file della cartella dei dati."));
+        QVERIFY(QFile::exists(outside));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "accounts/InvoiceDocument.h"
 
 #include "accounts/LedgerAmount.h"
+#include "docout/BaseFont.h"
 #include "docout/DocumentBuilder.h"
 #include "registry/RegistryModel.h"
 #include "settings/StudioLetterhead.h"
@@ -30,7 +31,7 @@ void InvoiceDocument::compose(DocumentBuilder &document, const IncomeRow &row,
 {
     using F = RegistryModel::ContactField;
     document.start(name(number, m_contact[F::Nom]));
-    document.setFont(QStringLiteral("Century Gothic"), 12);
+    document.setFont(BaseFont::name(), BaseFont::size);
     StudioLetterhead::type(document, m_studio);
     document.type(QString(cr));
     document.setFontSize(12);

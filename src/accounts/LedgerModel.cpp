@@ -281,17 +281,6 @@ bool LedgerModel::refuseLockedTable(Table table)
     return true;
 }
 
-bool LedgerModel::reportWrite(bool written)
-{
-    if (!written) {
-        m_session.dialogs().message(
-            Dialogs::Icon::Critical, m_session.values().helpTitle,
-            QStringLiteral("Non è stato possibile archiviare i dati: verificare lo spazio su disco "
-                           "e i permessi della cartella dei dati."));
-    }
-    return written;
-}
-
 bool LedgerModel::saveIncome()
 {
     // A supplier's job card has no income.
@@ -305,7 +294,8 @@ bool LedgerModel::saveIncome()
                           QStringLiteral(" dell'acconto n. "), true, m_session.dialogs(),
                           m_session.values().checkTitle))
         return false;
-    if (!reportWrite(LedgerFiles::writeIncome(m_session.dataFolder(), m_jobCardName, rows)))
+    if (!m_session.reportWrite(
+            LedgerFiles::writeIncome(m_session.dataFolder(), m_jobCardName, rows)))
         return false;
     m_income = rows;
     emit changed();
@@ -321,7 +311,8 @@ bool LedgerModel::saveOutgoings()
                           QStringLiteral(" dell'uscita n. "), false, m_session.dialogs(),
                           m_session.values().checkTitle))
         return false;
-    if (!reportWrite(LedgerFiles::writeOutgoings(m_session.dataFolder(), m_jobCardName, rows)))
+    if (!m_session.reportWrite(
+            LedgerFiles::writeOutgoings(m_session.dataFolder(), m_jobCardName, rows)))
         return false;
     m_outgoings = rows;
     emit changed();

@@ -152,7 +152,6 @@ private:
     void refreshLocks();
     void recordReturnPoint();
     bool refuseLockedTable(Table table);
-    bool reportWrite(bool written);
     bool showsLedgerCard() const;
 
     Session &m_session;

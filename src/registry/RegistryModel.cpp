@@ -7,7 +7,7 @@
 #include "store/NameKeyGuard.h"
 #include "store/RecordWriter.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -51,17 +51,6 @@ NameList &RegistryModel::mutableList(NameKind kind)
 QString RegistryModel::helpTitle() const
 {
     return m_session.values().helpTitle;
-}
-
-bool RegistryModel::reportWrite(bool written)
-{
-    if (!written) {
-        m_session.dialogs().message(
-            Dialogs::Icon::Critical, helpTitle(),
-            QStringLiteral("Non è stato possibile archiviare i dati: verificare lo spazio su disco "
-                           "e i permessi della cartella dei dati."));
-    }
-    return written;
 }
 
 // ---- lists -----------------------------------------------------------------
@@ -177,8 +166,8 @@ void RegistryModel::removeRow(NameKind kind, int row)
 
     names.remove(k);
     showRows(kind);
-    const bool listsWritten =
-        reportWrite(RegistryFiles::writeLists(m_session.dataFolder(), m_lists[0], m_lists[1]));
+    const bool listsWritten = m_session.reportWrite(
+        RegistryFiles::writeLists(m_session.dataFolder(), m_lists[0], m_lists[1]));
     cancelladati();
     // While the list files still hold the name, its files stay too.
     if (listsWritten)
@@ -194,9 +183,15 @@ void RegistryModel::elimina()
         QStringLiteral("Tutti i file (*);;") + gestrumFiles, gestrumFiles);
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.moveToTrash())
-        file.remove();
+    // Only the program's own folder: the data folder stays what it is.
+    const QFileInfo chosen(path);
+    if (chosen.canonicalPath() != QFileInfo(m_session.dataFolder().path()).canonicalFilePath()) {
+        m_session.dialogs().message(
+            Dialogs::Icon::Exclamation, helpTitle(),
+            QStringLiteral("Si possono eliminare solo i file della cartella dei dati."));
+        return;
+    }
+    m_session.dataFolder().discard(chosen.fileName());
 }
 
 void RegistryModel::removeNameFiles(const QString &nameKey, NameKind kind)
@@ -261,9 +256,9 @@ void RegistryModel::saveAsNew(NameKind kind)
     m_contact[Nom] = name;
     names.append(name);
     const DataFolder &folder = m_session.dataFolder();
-    if (reportWrite(RegistryFiles::writeLists(folder, m_lists[0], m_lists[1]))) {
+    if (m_session.reportWrite(RegistryFiles::writeLists(folder, m_lists[0], m_lists[1]))) {
         m_cardKey = FileNames::cardKey(name, kind);
-        reportWrite(RegistryFiles::writeContactCard(folder, name, m_contact));
+        m_session.reportWrite(RegistryFiles::writeContactCard(folder, name, m_contact));
     } else {
         // Not in the files, not in the list: saving again must not find it.
         names.remove(names.count());
@@ -284,8 +279,8 @@ void RegistryModel::saveChanges()
         return;
     }
     const DataFolder &folder = m_session.dataFolder();
-    if (reportWrite(RegistryFiles::writeContactCard(folder, name, m_contact)))
-        reportWrite(RegistryFiles::writeLists(folder, m_lists[0], m_lists[1]));
+    if (m_session.reportWrite(RegistryFiles::writeContactCard(folder, name, m_contact)))
+        m_session.reportWrite(RegistryFiles::writeLists(folder, m_lists[0], m_lists[1]));
     apri();
 }
 
@@ -391,7 +386,8 @@ void RegistryModel::salvascheda()
         }
         m_job[Onor] = Money::format(*value, Money::Grouping::None);
     }
-    reportWrite(RegistryFiles::writeJobCard(m_session.dataFolder(), m_cardKey, m_jobNumber, m_job));
+    m_session.reportWrite(
+        RegistryFiles::writeJobCard(m_session.dataFolder(), m_cardKey, m_jobNumber, m_job));
     emit changed();
 }
 

@@ -143,7 +143,6 @@ private:
     void showRows(NameKind kind);
     void showJobCard();
     void removeNameFiles(const QString &nameKey, NameKind kind);
-    bool reportWrite(bool written);
     // Shows the refusal unless the condition holds; returns the condition.
     bool require(bool condition, Dialogs::Icon icon, const QString &refusal);
     QString helpTitle() const;

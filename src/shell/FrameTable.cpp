@@ -58,27 +58,26 @@ const FrameActionInfo &action(FrameAction id)
 
 const QList<WorkingWindowInfo> &workingWindows()
 {
-    using W = WindowId;
     static const QList<WorkingWindowInfo> windows = {
-        {1, W::DatiStudio, "datistudio", "Gestrum: impostazioni generali", "guidastudio",
+        {1, "datistudio", "Gestrum: impostazioni generali", "guidastudio",
          "E' questa la finestra 'Dati studio': si vuole la guida della finestra?"},
-        {2, W::Anagrafica, "anagrafica", "Gestrum: anagrafica e dati generali", "guidaanagrafica",
+        {2, "anagrafica", "Gestrum: anagrafica e dati generali", "guidaanagrafica",
          "E' questa la finestra 'Anagrafica': si vuole la guida della finestra?"},
-        {3, W::Lavorative, "lavorative", "Gestrum: fasi lavorative", "guidalavorative",
+        {3, "lavorative", "Gestrum: fasi lavorative", "guidalavorative",
          "E' questa la finestra 'Fasi lavorative': si vuole la guida della finestra?"},
-        {4, W::Lettere, "lettere", "Gestrum: corrispondenza", "guidalettere",
+        {4, "lettere", "Gestrum: corrispondenza", "guidalettere",
          "E' questa la finestra 'Corrispondenza': si vuole la guida della finestra?"},
-        {5, W::Acconti, "acconti", "Gestrum: entrate e uscite", "guidaacconti",
+        {5, "acconti", "Gestrum: entrate e uscite", "guidaacconti",
          "E' questa la finestra 'Entrate e uscite': si vuole la guida della finestra?"},
-        {6, W::Fatture, "fatture", "Gestrum: elenco fatture emesse", "guidafatture",
+        {6, "fatture", "Gestrum: elenco fatture emesse", "guidafatture",
          "E' questa la finestra 'Fatture': si vuole la guida della finestra?"},
-        {7, W::Archivio, "archivio", "Gestrum: cartelle e archivio", "guidaarchiviazione",
+        {7, "archivio", "Gestrum: cartelle e archivio", "guidaarchiviazione",
          "E' questa la finestra 'Archivio': si vuole la guida della finestra?"},
-        {8, W::Statistiche, "statistiche", "Gestrum: statistiche e stampe", "guidastatistiche",
+        {8, "statistiche", "Gestrum: statistiche e stampe", "guidastatistiche",
          "E' questa la finestra 'Statistiche': si vuole la guida della finestra?"},
-        {9, W::Massime, "massime", "Gestrum: massime", "guidamassime",
+        {9, "massime", "Gestrum: massime", "guidamassime",
          "E' questa la finestra 'Massime': si vuole la guida della finestra?"},
-        {10, W::Modelli, "modelli", "Gestrum: modelli per il professionista", "guidamodelli",
+        {10, "modelli", "Gestrum: modelli per il professionista", "guidamodelli",
          "E' questa la finestra 'Modelli': si vuole la guida della finestra?"},
     };
     return windows;

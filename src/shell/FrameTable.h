@@ -1,7 +1,5 @@
 #pragma once
 
-#include "shell/WindowId.h"
-
 #include <QList>
 #include <QString>
 
@@ -52,7 +50,6 @@ struct FrameActionInfo
 struct WorkingWindowInfo
 {
     int number;
-    WindowId id;
     QString objectName;
     QString title;
     QString guide;

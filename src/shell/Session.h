@@ -39,6 +39,9 @@ public:
     // Every document of the program is composed here; the last one finished
     // stays available (tests look at it).
     DocumentBuilder &documents() const;
+
+    // Tells the user when a data file could not be written; returns written.
+    bool reportWrite(bool written) const;
     const DocumentComposer &composer() const { return *m_composer; }
 
 private:

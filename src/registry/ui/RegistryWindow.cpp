@@ -441,10 +441,14 @@ void RegistryWindow::accont()
         openWindow(QStringLiteral("acconti"));
 }
 
-void RegistryWindow::cartel()
+bool RegistryWindow::cartel()
 {
-    if (m_model.cartel() && !m_model.archiveMenuFlag)
+    if (!m_model.cartel())
+        return false;
+    // From another window's menu, that window shows the archive itself.
+    if (!m_model.archiveMenuFlag)
         openWindow(QStringLiteral("archivio"));
+    return true;
 }
 
 // A companion window fills itself from the registry state when opened.

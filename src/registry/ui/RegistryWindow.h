@@ -31,7 +31,7 @@ public:
     void lavor() override;
     void modalit() override;
     void accont() override;
-    void cartel() override;
+    bool cartel() override;
     void ccar();
 
 protected:

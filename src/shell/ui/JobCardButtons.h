@@ -9,5 +9,6 @@ public:
     virtual void lavor() = 0;   // "lavoro richiesto": the phase sheet
     virtual void modalit() = 0; // "modalità": the letter book
     virtual void accont() = 0;  // "totale onorario": income and outgoings
-    virtual void cartel() = 0;  // "n.cartella": the archive
+    // "n.cartella": the archive; false when it is not to be shown.
+    virtual bool cartel() = 0;
 };

@@ -36,7 +36,8 @@ WorkingWindow::WorkingWindow(WindowManager &manager, int number, QWidget *parent
 
     m_canvas = new QWidget(this);
     m_canvas->setObjectName(QStringLiteral("canvas"));
-    // Every window is designed at 640 x 455: a condensed face keeps its
+    // Every window is designed at 640 x 455 (the canvas 640 x 400 below the
+    // menus and toolbar): a condensed face keeps its
     // captions whole at that size.
     QFont font(QStringLiteral("DejaVu Sans Condensed"));
     font.setPointSizeF(8);
@@ -282,8 +283,12 @@ void WorkingWindow::navigate(int target)
     case 7: {
         RegistryModel &registry = session().registry();
         registry.archiveMenuFlag = true;
-        runJobButton(7);
+        const bool show = runJobButton(7);
         registry.archiveMenuFlag = false;
+        if (show)
+            if (auto *archive = qobject_cast<WorkingWindow *>(
+                    m_manager.window(FrameTable::workingWindow(7).objectName)))
+                archive->open();
         break;
     }
     default:
@@ -309,11 +314,11 @@ void WorkingWindow::showOwnGuide()
     m_manager.show(guideWindow(m_number));
 }
 
-void WorkingWindow::runJobButton(int target)
+bool WorkingWindow::runJobButton(int target)
 {
     auto *buttons = dynamic_cast<JobCardButtons *>(m_manager.window(QStringLiteral("anagrafica")));
     if (!buttons)
-        return;
+        return false;
     switch (target) {
     case 3:
         buttons->lavor();
@@ -325,11 +330,11 @@ void WorkingWindow::runJobButton(int target)
         buttons->accont();
         break;
     case 7:
-        buttons->cartel();
-        break;
+        return buttons->cartel();
     default:
         break;
     }
+    return true;
 }
 
 void WorkingWindow::returnToRegistry()

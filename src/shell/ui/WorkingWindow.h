@@ -69,7 +69,8 @@ private:
     void navigate(int target);
     void ownEntry();
     void showOwnGuide();
-    void runJobButton(int target);
+    // Runs a job-card button of the registry; false when it stopped.
+    bool runJobButton(int target);
     void returnToRegistry();
 
     WindowManager &m_manager;
