@@ -23,6 +23,7 @@ QList<FrameActionInfo> buildActions()
         {A::HelpAbout, "informazioni", "&Informazioni su Gestrum", "informazioni su Gestrum"},
         {A::OwnGuide, "finestra", "", ""},
         {A::ToolbarPrint, "stampatoolbar", "", "stampa dati finestra"},
+        {A::ToolbarClear, "cancellatoolbar", "", "cancella dati immessi"},
         {A::ExitButton, "esco", "&USCITA", "cliccare per uscire da Gestrum"},
         {A::GuideButton, "guidainlinea", "&Guida in linea",
          "cliccare per visualizzare gli Argomenti della guida"},
@@ -113,6 +114,9 @@ QList<ToolbarPosition> toolbar(int windowNumber)
         own = {A::FileDelete, A::FileDelete, A::ToolbarPrint, A::EditCheck, A::EditClear};
         break;
     case 1:
+        // Only the toolbar empties the studio window, not its menu entry.
+        own = {A::FileSave, A::ToolbarPrint, A::ToolbarPrint, A::EditCheck, A::ToolbarClear};
+        break;
     case 4:
         own = {A::FileSave, A::ToolbarPrint, A::ToolbarPrint, A::EditCheck, A::EditClear};
         break;

@@ -32,6 +32,7 @@ enum class FrameAction
     HelpAbout,
     OwnGuide,
     ToolbarPrint,
+    ToolbarClear,
     ExitButton,
     GuideButton,
     AiutoButton,

@@ -191,15 +191,10 @@ void StudioSettingsWindow::buildNote()
     note->setToolTip(QStringLiteral("delucidazioni sui dati di questa finestra"));
 }
 
-// "Salva con nome...", "Elimina..." and the menu's "Cancella dati finestra"
-// have nothing to do here; only the toolbar's "cancella dati immessi"
-// empties the window. The frame's print entry is this window's print.
+// The frame's print entry is this window's print.
 void StudioSettingsWindow::adaptFrameEntries()
 {
     frameAction(FrameAction::FilePrint)->setText(QStringLiteral("S&tampa dati finestra"));
-    QAction *menuClear = frameAction(FrameAction::EditClear);
-    disconnect(menuClear, &QAction::triggered, this, nullptr);
-    menuClear->setEnabled(false);
 }
 
 StudioSettingsWindow::ListWidgets &StudioSettingsWindow::listWidgets(Model::List which)
@@ -248,7 +243,7 @@ bool StudioSettingsWindow::handle(FrameAction id)
     case A::EditCheck:
         m_model.controlla();
         return true;
-    case A::EditClear:
+    case A::ToolbarClear:
         m_model.cancella();
         return true;
     default:
@@ -265,7 +260,7 @@ bool StudioSettingsWindow::isEnabled(FrameAction id) const
     case A::FilePrint:
     case A::ToolbarPrint:
     case A::EditCheck:
-    case A::EditClear:
+    case A::ToolbarClear:
         return true;
     default:
         return WorkingWindow::isEnabled(id);
