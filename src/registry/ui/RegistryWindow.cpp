@@ -207,21 +207,23 @@ void RegistryWindow::buildJobCard()
         const char *name;
         const char *caption;
         const char *tooltip;
-        const char *buttonName; // empty for a label
+        const char *buttonName;                 // empty for a label
+        FrameAction action = FrameAction::Fin2; // what the button runs
     };
     const Field fields[] = {
-        {"lav", "lavoro richiesto", "cliccare per gestire le fasi lavorative", "lavor"},
+        {"lav", "lavoro richiesto", "cliccare per gestire le fasi lavorative", "lavor",
+         FrameAction::Fin3},
         {"dat", "data incarico", "la data dell'incarico nel formato gg/mm/aa", ""},
         {"modal", "modalità", "lettera, delibera, verbale, cliccare per gestire la corrispondenza",
-         "modalit"},
+         "modalit", FrameAction::Fin4},
         {"cons", "data consegna", "data della consegna del lavoro di cui all'incarico (gg/mm/aa)",
          ""},
         {"onor", "totale onorario",
          "cliccare per registrare o visualizzare le entrate e le uscite relative alla scheda",
-         "accont"},
+         "accont", FrameAction::Fin5},
         {"cart", "n.cartella",
          "la cartella fisica dove è conservato il lavoro, cliccare per visualizzare l'archivio",
-         "cartel"},
+         "cartel", FrameAction::Fin7},
         {"scaff", "scaffale", "lo scaffale dove è archiviato il lavoro", ""},
         {"rip", "ripiano", "il ripiano dello scaffale dove è archiviato il lavoro", ""},
         {"resp", "responsabile", "il responsabile del lavoro", ""},
@@ -234,17 +236,9 @@ void RegistryWindow::buildJobCard()
         if (*f.buttonName) {
             auto *b = button(m_jobFrame, QLatin1String(f.buttonName), QString::fromUtf8(f.caption),
                              captionRect, QString::fromUtf8(f.tooltip));
-            const QString name = QLatin1String(f.buttonName);
-            connect(b, &QPushButton::clicked, this, [this, name] {
-                if (name == QLatin1String("lavor"))
-                    lavor();
-                else if (name == QLatin1String("modalit"))
-                    modalit();
-                else if (name == QLatin1String("accont"))
-                    accont();
-                else
-                    cartel();
-            });
+            // The same entries as the registry's own "Finestra ..." menu entries.
+            const FrameAction action = f.action;
+            connect(b, &QPushButton::clicked, this, [this, action] { trigger(action); });
         } else {
             label(m_jobFrame, QStringLiteral("lbl") + QLatin1String(f.name),
                   QString::fromUtf8(f.caption), captionRect, paleYellow,
