@@ -18,12 +18,8 @@ namespace {
 using IncomeMember = QString IncomeRow::*;
 using OutgoingMember = QString OutgoingRow::*;
 
-constexpr std::array<IncomeMember, 9> incomeMembers = {
-    &IncomeRow::acc,  &IncomeRow::datacc, &IncomeRow::nf,  &IncomeRow::impon, &IncomeRow::spe,
-    &IncomeRow::cass, &IncomeRow::iv,     &IncomeRow::rit, &IncomeRow::notes};
-constexpr std::array<OutgoingMember, 8> outgoingMembers = {
-    &OutgoingRow::sp,    &OutgoingRow::datsp, &OutgoingRow::nfspe, &OutgoingRow::tiposp,
-    &OutgoingRow::impsp, &OutgoingRow::spesp, &OutgoingRow::ivsp,  &OutgoingRow::ritsp};
+constexpr const auto &incomeMembers = incomeFieldOrder;
+constexpr const auto &outgoingMembers = outgoingFieldOrder;
 
 // The amounts of a row, which are numeric-checked and formatted on saving.
 constexpr std::array<IncomeMember, 6> incomeAmounts = {&IncomeRow::acc, &IncomeRow::impon,

@@ -23,5 +23,10 @@ struct IncomeRow
     bool isInvoiced() const { return !nf.isEmpty(); }
 };
 
+// The fields in the order the income file holds them.
+inline constexpr std::array<QString IncomeRow::*, 9> incomeFieldOrder = {
+    &IncomeRow::acc,  &IncomeRow::datacc, &IncomeRow::nf,  &IncomeRow::impon, &IncomeRow::spe,
+    &IncomeRow::cass, &IncomeRow::iv,     &IncomeRow::rit, &IncomeRow::notes};
+
 // The 100 income rows of a job card; row n is element n - 1.
 using IncomeTable = std::array<IncomeRow, 100>;

@@ -6,13 +6,8 @@
 
 namespace {
 
-const TextRows::FieldOrder<IncomeRow, 9> incomeFields = {
-    &IncomeRow::acc,  &IncomeRow::datacc, &IncomeRow::nf,  &IncomeRow::impon, &IncomeRow::spe,
-    &IncomeRow::cass, &IncomeRow::iv,     &IncomeRow::rit, &IncomeRow::notes};
-
-const TextRows::FieldOrder<OutgoingRow, 8> outgoingFields = {
-    &OutgoingRow::sp,    &OutgoingRow::datsp, &OutgoingRow::nfspe, &OutgoingRow::tiposp,
-    &OutgoingRow::impsp, &OutgoingRow::spesp, &OutgoingRow::ivsp,  &OutgoingRow::ritsp};
+const auto &incomeFields = incomeFieldOrder;
+const auto &outgoingFields = outgoingFieldOrder;
 
 template <typename Table, typename Fields>
 Table readTable(const DataFolder &folder, const QString &fileName, const Fields &fields)

@@ -21,5 +21,10 @@ struct OutgoingRow
     bool isExpense() const { return !sp.isEmpty(); }
 };
 
+// The fields in the order the outgoings file holds them.
+inline constexpr std::array<QString OutgoingRow::*, 8> outgoingFieldOrder = {
+    &OutgoingRow::sp,    &OutgoingRow::datsp, &OutgoingRow::nfspe, &OutgoingRow::tiposp,
+    &OutgoingRow::impsp, &OutgoingRow::spesp, &OutgoingRow::ivsp,  &OutgoingRow::ritsp};
+
 // The 100 outgoing rows of a job card; row n is element n - 1.
 using OutgoingTable = std::array<OutgoingRow, 100>;
