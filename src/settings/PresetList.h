@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/StudioSettings.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,7 +20,7 @@ struct PresetRow
 class PresetList
 {
 public:
-    static constexpr int capacity = 50;
+    static constexpr int capacity = StudioSettings::listCapacity;
     static constexpr int visibleRows = 5;
     static constexpr int maxScroll = capacity - visibleRows + 1; // 46
 

@@ -10,12 +10,9 @@
 
 namespace {
 
-// The settings member each of the first thirteen fields stands for.
-const std::array<QString StudioSettings::*, StudioSettingsModel::Den + 1> sharedFields = {
-    &StudioSettings::rag,    &StudioSettings::nom, &StudioSettings::ind, &StudioSettings::cit,
-    &StudioSettings::reg,    &StudioSettings::cod, &StudioSettings::piv, &StudioSettings::tel,
-    &StudioSettings::numfax, &StudioSettings::em,  &StudioSettings::sit, &StudioSettings::altr,
-    &StudioSettings::den};
+// The first thirteen fields stand for the studio's identity and fund texts.
+const auto &sharedFields = studioIdentityFields;
+static_assert(studioIdentityFields.size() == StudioSettingsModel::Den + 1);
 
 const QString noStoredData = QStringLiteral(
     "Non esistono dati archiviati dello studio: procedere con la digitazione e l'archiviazione.");

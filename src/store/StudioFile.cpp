@@ -9,11 +9,7 @@
 
 namespace {
 
-const std::array<QString StudioSettings::*, 13> identityFields = {
-    &StudioSettings::rag,    &StudioSettings::nom, &StudioSettings::ind, &StudioSettings::cit,
-    &StudioSettings::reg,    &StudioSettings::cod, &StudioSettings::piv, &StudioSettings::tel,
-    &StudioSettings::numfax, &StudioSettings::em,  &StudioSettings::sit, &StudioSettings::altr,
-    &StudioSettings::den};
+const auto &identityFields = studioIdentityFields;
 
 // The percentages are read into the settings and reported on their own, so
 // that each takes effect the moment it is read.

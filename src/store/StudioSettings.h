@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 // The content of the studio settings file: the studio's identity, the
 // national fund with the three invoice percentages (texts as typed), and the
 // two preset lists.
@@ -31,3 +33,11 @@ struct StudioSettings
 
     bool operator==(const StudioSettings &) const = default;
 };
+
+// The identity and fund texts in the order the studio file holds them, before
+// the three percentages.
+inline constexpr std::array<QString StudioSettings::*, 13> studioIdentityFields = {
+    &StudioSettings::rag,    &StudioSettings::nom, &StudioSettings::ind, &StudioSettings::cit,
+    &StudioSettings::reg,    &StudioSettings::cod, &StudioSettings::piv, &StudioSettings::tel,
+    &StudioSettings::numfax, &StudioSettings::em,  &StudioSettings::sit, &StudioSettings::altr,
+    &StudioSettings::den};
