@@ -119,6 +119,24 @@ private slots:
         QCOMPARE(column(table, 3).mid(1), names);
     }
 
+    void stepHintFollowsTheDocument()
+    {
+        PrintingStudio opened;
+        QStringList hints;
+        connect(&opened.session.registry(), &RegistryModel::changed,
+                [&] { hints.append(opened.session.registry().passo()); });
+        opened.session.registry().print([](RegistryPrints &p) { return p.nameList(K::Customer); });
+        QCOMPARE(hints.first(), QStringLiteral("sto caricando WORD"));
+        QCOMPARE(opened.session.registry().passo(),
+                 QStringLiteral("ho visualizzato i dati su WORD"));
+
+        PrintingStudio failing;
+        failing.opener.setSucceeds(false);
+        failing.session.registry().print([](RegistryPrints &p) { return p.nameList(K::Customer); });
+        QCOMPARE(failing.session.registry().passo(),
+                 QStringLiteral("scegliere un cliente dall'elenco"));
+    }
+
     void anEmptyListGivesTheHeaderRowOnly()
     {
         Registry r{QString()};

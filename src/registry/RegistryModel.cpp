@@ -1,5 +1,6 @@
 #include "registry/RegistryModel.h"
 
+#include "registry/RegistryPrints.h"
 #include "shell/DateCheck.h"
 #include "shell/Dialogs.h"
 #include "shell/Money.h"
@@ -482,4 +483,18 @@ void RegistryModel::aggiornapasso()
         m_passo = QStringLiteral("aggiungere altri clienti o fornitori o cliccare su uno dei tasti "
                                  "della scheda lavoro per proseguire con la gestione");
     emit changed();
+}
+
+OutputResult RegistryModel::print(const std::function<OutputResult(RegistryPrints &)> &compose)
+{
+    m_passo = RegistryPrints::loadingHint();
+    emit changed();
+    RegistryPrints prints(m_session);
+    const OutputResult result = compose(prints);
+    aggiornapasso();
+    if (result.status == OutputResult::Status::Opened) {
+        m_passo = RegistryPrints::finishedHint();
+        emit changed();
+    }
+    return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "docout/OutputResult.h"
 #include "shell/Dialogs.h"
 #include "store/FileNames.h"
 #include "store/NameList.h"
@@ -9,7 +10,9 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
+class RegistryPrints;
 class Session;
 
 // Where the registry stood when the folder button recorded it, so other
@@ -129,6 +132,11 @@ public:
 
     QString passo() const { return m_passo; }
     void aggiornapasso();
+
+    // Runs one of the registry prints with its step hints: "sto caricando
+    // WORD" while composing, "ho visualizzato i dati su WORD" once the
+    // document is open (otherwise the registry's own hint; the failure was told).
+    OutputResult print(const std::function<OutputResult(RegistryPrints &)> &compose);
 
     // The name of the job card file of the open name and job number.
     QString jobCardFileName() const;

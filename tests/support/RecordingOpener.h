@@ -10,6 +10,7 @@ class RecordingOpener : public DocumentOpener
 {
 public:
     explicit RecordingOpener(bool succeeds = true) : m_succeeds(succeeds) {}
+    void setSucceeds(bool succeeds) { m_succeeds = succeeds; }
 
     bool open(const QString &path) override;
 

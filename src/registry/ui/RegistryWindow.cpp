@@ -296,7 +296,10 @@ void RegistryWindow::refresh()
     m_paste->setEnabled(m_model.isPasteEnabled());
     m_jobFrame->setTitle(m_model.jobCaption());
     m_jobScroll->setValue(m_model.jobNumber());
-    passo()->setText(m_model.passo());
+    if (passo()->text() != m_model.passo()) {
+        passo()->setText(m_model.passo());
+        passo()->repaint(); // shown at once, before a print's document work
+    }
     m_refreshing = false;
 }
 
@@ -400,15 +403,7 @@ void RegistryWindow::buildPrintMenu(QMenu *fileMenu)
 
 void RegistryWindow::print(const std::function<OutputResult(RegistryPrints &)> &compose)
 {
-    passo()->setText(RegistryPrints::loadingHint());
-    passo()->repaint();
-    RegistryPrints prints(session());
-    const OutputResult result = compose(prints);
-    refresh();
-    // A document that did not reach the word processor is not shown: the
-    // user has been told why, and the hint is the registry's own again.
-    if (result.status == OutputResult::Status::Opened)
-        passo()->setText(RegistryPrints::finishedHint());
+    m_model.print(compose);
 }
 
 void RegistryWindow::closeEvent(QCloseEvent *event)
