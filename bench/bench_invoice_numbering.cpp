@@ -14,7 +14,7 @@
 #include "accounts/LedgerModel.h"
 #include "registry/RegistryModel.h"
 #include "registry/RegistryWalk.h"
-#include "shell/Session.h"
+#include "app/Session.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -94,7 +94,7 @@ int main(int argc, char *argv[])
     session.ledger().fill();
 
     int invoices = 0;
-    const auto numbering = [&] { invoices = InvoiceNumbering(session).countIssued(2007); };
+    const auto numbering = [&] { invoices = InvoiceNumbering(session, session.registry()).countIssued(2007); };
 
     int files = 0;
     qint64 bytes = 0;
@@ -121,7 +121,7 @@ int main(int argc, char *argv[])
     int cards = 0;
     const auto allCards = [&] {
         cards = 0;
-        RegistryWalk(session).walk(NameKind::Customer, RegistryWalk::Cards::All,
+        RegistryWalk(session, session.registry()).walk(NameKind::Customer, RegistryWalk::Cards::All,
                                    [&](const RegistryWalk::Visit &) { ++cards; });
     };
     const double allCardsMs = medianMs(repeat, allCards, [] {}).first;

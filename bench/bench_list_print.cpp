@@ -12,7 +12,7 @@
 #include "registry/RegistryModel.h"
 #include "registry/RegistryPrints.h"
 #include "settings/StudioSettingsModel.h"
-#include "shell/Session.h"
+#include "app/Session.h"
 #include "store/DataFolder.h"
 #include "store/NameList.h"
 #include "store/RegistryFiles.h"
@@ -86,13 +86,13 @@ int main(int argc, char *argv[])
     NoOpener opener;
     Session session(folderPath, dialogs, opener);
     session.registry().load();
-    StudioSettingsModel studio(session);
+    StudioSettingsModel &studio = session.studioSettings();
     studio.load();
     const int names = session.registry().list(NameKind::Customer).count();
     out << folderPath << ": " << names << " customers, " << repeat
         << " repetitions after one warm-up run\n";
 
-    RegistryPrints prints(session);
+    RegistryPrints prints(session, session.registry());
     report(out, QStringLiteral("customer list: compose and write .docx"), repeat,
            [&] { prints.nameList(NameKind::Customer); });
     QTemporaryDir scratch;

@@ -8,7 +8,8 @@
 
 #include "registry/RegistryModel.h"
 #include "registry/ui/RegistryWindow.h"
-#include "shell/Session.h"
+#include "app/Session.h"
+#include "app/ui/WindowCatalogue.h"
 #include "shell/ui/WindowManager.h"
 
 #include <QApplication>
@@ -35,8 +36,7 @@ int main(int argc, char *argv[])
         NoOpener opener;
         Session session(folderPath, dialogs, opener);
         WindowManager windows(session);
-        windows.registerWindow(QStringLiteral("anagrafica"),
-                               [&windows] { return new RegistryWindow(windows); });
+        WindowCatalogue::registerWindows(windows, session, {WindowId::Registry});
         QElapsedTimer timer;
         timer.start();
         windows.show(QStringLiteral("anagrafica"));

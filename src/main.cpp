@@ -1,8 +1,6 @@
-#include "accounts/ui/LedgerWindow.h"
+#include "app/Session.h"
+#include "app/ui/WindowCatalogue.h"
 #include "docout/ui/DesktopDocumentOpener.h"
-#include "registry/ui/RegistryWindow.h"
-#include "settings/ui/StudioSettingsWindow.h"
-#include "shell/Session.h"
 #include "shell/SilentMusicPlayer.h"
 #include "shell/ui/ApplicationShell.h"
 #include "shell/ui/QtDialogs.h"
@@ -20,12 +18,7 @@ int main(int argc, char *argv[])
     DesktopDocumentOpener opener;
     Session session(QDir::currentPath(), dialogs, opener);
     WindowManager windows(session);
-    windows.registerWindow(QStringLiteral("anagrafica"),
-                           [&windows] { return new RegistryWindow(windows); });
-    windows.registerWindow(QStringLiteral("datistudio"),
-                           [&windows] { return new StudioSettingsWindow(windows); });
-    windows.registerWindow(QStringLiteral("acconti"),
-                           [&windows] { return new LedgerWindow(windows); });
+    WindowCatalogue::registerWindows(windows, session);
 
     SilentMusicPlayer music;
     ApplicationShell shell(session, windows, music);

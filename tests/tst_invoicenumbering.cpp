@@ -156,7 +156,7 @@ private slots:
                                           number.toLatin1() +
                                           "\",\"996,73\",\"0,00\",\"19,93\","
                                           "\"203,33\",\"199,35\""));
-        QCOMPARE(s.ledger().passo(),
+        QCOMPARE(s.ledger().stepHint(),
                  QStringLiteral("la fattura n.") + number + QStringLiteral(" è stata archiviata"));
         QCOMPARE(s.opener.opened().size(), 1);
         QVERIFY2(s.dialogs.shown().isEmpty(), qPrintable(s.dialogs.lastText()));
@@ -278,7 +278,7 @@ private slots:
                  (QStringList{"1.000,00", "0,00", "20,00", "204,00", "200,00"}));
         QCOMPARE(s.ledger().difference(LedgerModel::Table::Income, 2), std::optional<qint64>(0));
         QVERIFY(row.nf.isEmpty());
-        QCOMPARE(s.ledger().passo(), QStringLiteral("calcola automaticamente i dati della fattura "
+        QCOMPARE(s.ledger().stepHint(), QStringLiteral("calcola automaticamente i dati della fattura "
                                                     "dell'entrata n. 2 (usa il tasto 'fattura')"));
         QVERIFY(s.documents().isEmpty());
     }
@@ -293,7 +293,7 @@ private slots:
         QVERIFY(s.dialogs.lastText().contains(QStringLiteral("fattura 3-07 Rezev Uroze.docx")));
         QCOMPARE(s.documents(), QStringList{"fattura 3-07 Rezev Uroze.docx"});
         QVERIFY(s.storedRow(3).contains("\"3/07\""));
-        QCOMPARE(s.ledger().passo(), QStringLiteral("la fattura n.3/07 è stata archiviata"));
+        QCOMPARE(s.ledger().stepHint(), QStringLiteral("la fattura n.3/07 è stata archiviata"));
     }
 
     void aDocumentNotWrittenStillKeepsTheNumberAndSavesTheIncome()
@@ -314,7 +314,7 @@ private slots:
                  QStringLiteral("La fattura n. 3/07 è stata registrata e archiviata nelle "
                                 "entrate, ma il documento della fattura non è stato "
                                 "scritto. Il numero resta assegnato a questo pagamento."));
-        QCOMPARE(s.ledger().passo(),
+        QCOMPARE(s.ledger().stepHint(),
                  QStringLiteral("la fattura n.3/07 è stata archiviata senza documento"));
         QVERIFY(s.opener.opened().isEmpty());
     }

@@ -337,7 +337,7 @@ private slots:
         QCOMPARE(s.dialogs.texts(), QStringList{message});
         QCOMPARE(int(s.dialogs.shown().last().icon), icon);
         l.updateStepHint();
-        QCOMPARE(l.passo(), hint);
+        QCOMPARE(l.stepHint(), hint);
     }
 
     void aCompleteLedgerPassesTheCheckSilently()

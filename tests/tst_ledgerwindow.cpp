@@ -5,6 +5,7 @@
 #include "accounts/LedgerModel.h"
 #include "accounts/ui/LedgerWindow.h"
 #include "registry/ui/RegistryWindow.h"
+#include "app/ui/WindowCatalogue.h"
 #include "shell/ui/WindowManager.h"
 
 #include <QAction>
@@ -27,6 +28,9 @@ struct Program : TestStudio
 {
     Program() : TestStudio(QStringLiteral("accounts-numbering")), windows(session)
     {
+        WindowCatalogue::registerWindows(windows, session, {WindowId::Registry, WindowId::Ledger});
+        windows.show(QStringLiteral("anagrafica"));
+        dialogs.clear(); // the first run of the studio settings
         StudioSettings &studio = session.studio();
         studio.rag = QStringLiteral("ing.");
         studio.nom = QStringLiteral("Bianchi Mario");
@@ -35,11 +39,6 @@ struct Program : TestStudio
         studio.periva = QStringLiteral("20");
         studio.perrit = QStringLiteral("20");
         studio.tipispesa = {QStringLiteral("plotter")};
-        windows.registerWindow(QStringLiteral("anagrafica"),
-                               [this] { return new RegistryWindow(windows); });
-        windows.registerWindow(QStringLiteral("acconti"),
-                               [this] { return new LedgerWindow(windows); });
-        windows.show(QStringLiteral("anagrafica"));
     }
     QWidget *registry() { return windows.window(QStringLiteral("anagrafica")); }
     QWidget *ledger() { return windows.window(QStringLiteral("acconti")); }

@@ -24,7 +24,7 @@ struct Studio : TestStudio
     void addNames(K kind, const QStringList &names)
     {
         for (const QString &name : names) {
-            model().cancelladati();
+            model().clearCard();
             model().setContactField(F::Nom, name);
             model().saveAsNew(kind);
         }
@@ -51,7 +51,7 @@ private slots:
         Studio s(QStringLiteral("registry-three-lines"));
         QCOMPARE(s.shownNames(K::Customer),
                  (QStringList{"1:2:Bianchi", "2:1:Rezev Uroze", "3:0:", "4:0:", "5:0:"}));
-        QCOMPARE(s.model().passo(), QStringLiteral("scegliere un cliente dall'elenco"));
+        QCOMPARE(s.model().stepHint(), QStringLiteral("scegliere un cliente dall'elenco"));
         QVERIFY(s.dialogs.shown().isEmpty());
     }
 
@@ -142,7 +142,7 @@ private slots:
     {
         Studio s;
         s.addNames(K::Customer, {"Ditta \"Alfa\""});
-        s.model().apri();
+        s.model().readLists();
         s.model().select(K::Customer, 1);
         QCOMPARE(s.model().contact()[F::Nom], QStringLiteral("Ditta ”Alfa”"));
     }
@@ -173,7 +173,7 @@ private slots:
             full.append(QStringLiteral("n%1").arg(i, 4, 10, QChar(u'0')));
         QVERIFY(RegistryFiles::writeLists(s.session.dataFolder(), full, NameList()));
         const QByteArray before = Fixtures::readBytes(s.file("Gestrum-elencoclienti"));
-        s.model().apri();
+        s.model().readLists();
         s.addNames(K::Customer, {"uno di troppo"});
         QVERIFY(s.dialogs.lastText().contains(QStringLiteral("1000")));
         QCOMPARE(Fixtures::readBytes(s.file("Gestrum-elencoclienti")), before);
@@ -232,7 +232,7 @@ private slots:
         Studio s;
         s.addNames(K::Customer, {"Zazoz", "bianchi"});
         QCOMPARE(s.model().rows(K::Customer)[0].name, QStringLiteral("Zazoz"));
-        s.model().apri();
+        s.model().readLists();
         QCOMPARE(s.shownNames(K::Customer).mid(0, 2), (QStringList{"1:2:bianchi", "2:1:Zazoz"}));
     }
 
@@ -252,28 +252,28 @@ private slots:
     void dataCheckMessages()
     {
         Studio empty;
-        empty.model().controlla();
+        empty.model().check();
         QCOMPARE(empty.dialogs.lastText(), QStringLiteral("Non è stato immesso alcun dato."));
 
         Studio s(QStringLiteral("registry-three-lines"));
-        s.model().controlla();
+        s.model().check();
         QCOMPARE(s.dialogs.lastText(),
                  QStringLiteral("Bisogna scegliere un cliente o un fornitore per il quale "
                                 "visualizzare i dati archiviati."));
         s.model().select(K::Supplier, 1);
-        s.model().controlla();
+        s.model().check();
         QCOMPARE(
             s.dialogs.lastText(),
             QStringLiteral(
                 "Digitare tutti i dati anagrafici essenziali (indicati a sfondo giallo intenso)."));
         s.model().select(K::Customer, 2);
-        s.model().controlla();
+        s.model().check();
         QCOMPARE(s.dialogs.lastText(),
                  QStringLiteral("Non è stato digitato alcun lavoro nella scheda: è possibile farlo "
                                 "successivamente."));
         QCOMPARE(s.dialogs.shown().last().icon, Dialogs::Icon::Exclamation);
         s.model().setJobNumber(3);
-        s.model().controlla();
+        s.model().check();
         QCOMPARE(s.dialogs.lastText(), QStringLiteral("I dati sono stati immessi correttamente"));
         QCOMPARE(s.dialogs.shown().last().icon, Dialogs::Icon::None);
     }
@@ -332,7 +332,7 @@ private slots:
         s.model().setJobField(J::Dat, dat);
         s.model().setJobField(J::Cons, cons);
         s.model().setJobField(J::Onor, onor);
-        s.model().salvascheda();
+        s.model().saveJob();
         QCOMPARE(s.dialogs.lastText(), message);
         const auto card = RegistryFiles::readJobCard(s.session.dataFolder(),
                                                      QStringLiteral("Rezev Uroze-schedaC"), 2);
@@ -391,7 +391,7 @@ private slots:
         s.model().select(K::Supplier, 2);
         s.model().setJobNumber(5);
         s.dialogs.clear();
-        QVERIFY(s.model().cartel());
+        QVERIFY(s.model().openArchive(RegistryGate::From::Registry));
         QVERIFY2(s.dialogs.shown().isEmpty(), "no question while the job card has no work");
         QCOMPARE(s.model().currentKind(), K::Customer);
         QCOMPARE(s.model().contact()[F::Nom], QStringLiteral("A"));
@@ -404,22 +404,22 @@ private slots:
 
         s.model().setJobField(J::Lav, QStringLiteral("rilievo"));
         s.dialogs.answerNext(Dialogs::Answer::Cancel);
-        QVERIFY(!s.model().cartel());
+        QVERIFY(!s.model().openArchive(RegistryGate::From::Registry));
         QVERIFY(s.dialogs.lastText().startsWith(
             QStringLiteral("Attenzione: bisogna prima archiviare")));
-        s.model().ledgerFlag = true;
         s.dialogs.clear();
-        QVERIFY(!s.model().cartel());
+        s.model().recordReturnPoint();
+        QVERIFY(s.model().returnPoint().recorded);
         QVERIFY(s.dialogs.shown().isEmpty());
     }
 
     void stepHint()
     {
         Studio s;
-        QCOMPARE(s.model().passo(), QStringLiteral("digitare i dati dei clienti"));
+        QCOMPARE(s.model().stepHint(), QStringLiteral("digitare i dati dei clienti"));
         s.addNames(K::Customer, {"A"});
         s.model().select(K::Customer, 1);
-        QCOMPARE(s.model().passo(), QStringLiteral("digitare i dati dei fornitori"));
+        QCOMPARE(s.model().stepHint(), QStringLiteral("digitare i dati dei fornitori"));
     }
 };
 

@@ -124,16 +124,16 @@ private slots:
         PrintingStudio opened;
         QStringList hints;
         connect(&opened.session.registry(), &RegistryModel::changed,
-                [&] { hints.append(opened.session.registry().passo()); });
+                [&] { hints.append(opened.session.registry().stepHint()); });
         opened.session.registry().print([](RegistryPrints &p) { return p.nameList(K::Customer); });
         QCOMPARE(hints.first(), QStringLiteral("sto caricando WORD"));
-        QCOMPARE(opened.session.registry().passo(),
+        QCOMPARE(opened.session.registry().stepHint(),
                  QStringLiteral("ho visualizzato i dati su WORD"));
 
         PrintingStudio failing;
         failing.opener.setSucceeds(false);
         failing.session.registry().print([](RegistryPrints &p) { return p.nameList(K::Customer); });
-        QCOMPARE(failing.session.registry().passo(),
+        QCOMPARE(failing.session.registry().stepHint(),
                  QStringLiteral("scegliere un cliente dall'elenco"));
     }
 
@@ -156,7 +156,7 @@ private slots:
         QVERIFY(RegistryFiles::writeLists(s.session.dataFolder(), customers, NameList()));
         s.session.registry().load();
 
-        RegistryPrints(s.session).nameList(K::Customer);
+        RegistryPrints(s.session, s.session.registry()).nameList(K::Customer);
 
         const Table table = s.session.composer().document().tables().first();
         QCOMPARE(table.rows(), 1001);

@@ -21,7 +21,7 @@ struct Studio : TestStudio
     QStringList walk(NameKind kind, Cards cards)
     {
         QStringList visited;
-        RegistryWalk(session).walk(kind, cards, [&](const RegistryWalk::Visit &visit) {
+        RegistryWalk(session, session.registry()).walk(kind, cards, [&](const RegistryWalk::Visit &visit) {
             visited.append(visit.nameKey + u':' + QString::number(visit.jobNumber));
         });
         return visited;
@@ -57,7 +57,7 @@ private slots:
         QVERIFY(visited.contains(QStringLiteral("Rezev Uroze:4")));
         QCOMPARE(s.session.registry().jobNumber(), 100);
 
-        RegistryWalk walk(s.session);
+        RegistryWalk walk(s.session, s.session.registry());
         QStringList fees;
         walk.walk(NameKind::Supplier, Cards::All, [&](const RegistryWalk::Visit &visit) {
             if (walk.exists(visit.jobCardName()))

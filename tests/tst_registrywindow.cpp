@@ -7,6 +7,7 @@
 #include "shell/SilentMusicPlayer.h"
 #include "shell/ui/ApplicationShell.h"
 #include "shell/ui/SplashWindow.h"
+#include "app/ui/WindowCatalogue.h"
 #include "shell/ui/WindowManager.h"
 
 #include <QAction>
@@ -26,10 +27,7 @@ namespace {
 class PlainWindow : public WorkingWindow
 {
 public:
-    PlainWindow(WindowManager &manager, int number) : WorkingWindow(manager, number)
-    {
-        finishLayout();
-    }
+    PlainWindow(WindowManager &manager, WindowId id) : WorkingWindow(manager, id) {}
     QStringList inlineHelp() const override
     {
         return {QStringLiteral("riga 1"), QStringLiteral("riga 2")};
@@ -40,8 +38,7 @@ struct Program : TestStudio
 {
     explicit Program(const QString &fixture = QString()) : TestStudio(fixture), windows(session)
     {
-        windows.registerWindow(QStringLiteral("anagrafica"),
-                               [this] { return new RegistryWindow(windows); });
+        WindowCatalogue::registerWindows(windows, session, {WindowId::Registry});
     }
     RegistryWindow *registry()
     {
@@ -63,6 +60,7 @@ private slots:
     {
         Program p(QStringLiteral("registry-three-lines"));
         p.windows.show(QStringLiteral("anagrafica"));
+        p.dialogs.clear(); // the first run of the studio settings
         QCOMPARE(p.child<QLabel>("client_2")->text(), QStringLiteral("Rezev Uroze"));
         QCOMPARE(p.child<QLabel>("regc_1")->text(), QStringLiteral("2"));
         QCOMPARE(p.child<QRadioButton>("Optionc_2")->toolTip(),
@@ -175,7 +173,7 @@ private slots:
     {
         Program p;
         p.windows.registerWindow(QStringLiteral("fatture"),
-                                 [&] { return new PlainWindow(p.windows, 6); });
+                                 [&] { return new PlainWindow(p.windows, WindowId::Invoices); });
         QWidget *w = p.windows.window(QStringLiteral("fatture"));
         p.dialogs.answerNext(Dialogs::Answer::No);
         w->findChild<QAction *>("Toolbar1_22")->trigger();

@@ -146,7 +146,7 @@ private slots:
         model.load();
         model.setField(StudioSettingsModel::P2, QStringLiteral("22"));
 
-        model.stampa();
+        model.print();
 
         QCOMPARE(s.opener.opened().size(), 1);
         QVERIFY(QFileInfo(s.opener.opened().first())
@@ -154,7 +154,7 @@ private slots:
                     .startsWith(QStringLiteral("dati dello studio ")));
         QCOMPARE(s.session.composer().document().tables().at(1).cell(4, 2).text,
                  QStringLiteral("22"));
-        QCOMPARE(model.passo(), passo);
+        QCOMPARE(model.stepHint(), passo);
         QCOMPARE(s.dialogs.shown().size(), opens ? 0 : 1);
     }
 };

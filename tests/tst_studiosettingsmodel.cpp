@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(s.model.field(Model::Den), QString());
         // Invoices have no percentages until the settings are saved and read.
         QCOMPARE(s.session.studio(), StudioSettings());
-        QCOMPARE(s.model.passo(), QStringLiteral("digitare i dati essenziali dello studio nei "
+        QCOMPARE(s.model.stepHint(), QStringLiteral("digitare i dati essenziali dello studio nei "
                                                  "campi indicati con giallo intenso"));
     }
 
@@ -125,7 +125,7 @@ private slots:
             Fixtures::writeBytes(s.settingsFile(), content);
         const StudioSettings fieldsBefore = s.model.shown();
 
-        s.model.apri();
+        s.model.readFile();
 
         QCOMPARE(s.dialogs.texts(), QStringList{noStoredData});
         QCOMPARE(s.session.studio().percassa, percassa);
@@ -146,9 +146,9 @@ private slots:
         s.model.setField(Model::Nom, QStringLiteral("Studio Rossi & Neri"));
         // The identity is read from the window as typed.
         QCOMPARE(s.session.studio().nom, QStringLiteral("Studio Rossi & Neri"));
-        QVERIFY(s.model.salva());
+        QVERIFY(s.model.save());
         QCOMPARE(s.session.studio().periva, QStringLiteral("20"));
-        s.model.apri();
+        s.model.readFile();
         QCOMPARE(s.session.studio().periva, QStringLiteral("21"));
         QVERIFY(s.dialogs.shown().isEmpty());
     }
@@ -161,7 +161,7 @@ private slots:
         s.model.setRowText(List::ExpenseTypes, 2, QStringLiteral("bolli"));
         QCOMPARE(s.model.list(List::ExpenseTypes).entry(6), QStringLiteral("bolli"));
 
-        QVERIFY(s.model.salva());
+        QVERIFY(s.model.save());
 
         const StudioReading saved = s.saved();
         QVERIFY(saved.complete);
@@ -205,14 +205,14 @@ private slots:
                 s.model.setRowText(List::Phases, row, QString());
         const QByteArray stored = Fixtures::readBytes(s.settingsFile());
 
-        QVERIFY(!s.model.salva());
+        QVERIFY(!s.model.save());
         QCOMPARE(s.dialogs.texts(), QStringList{message});
         QCOMPARE(s.dialogs.shown().last().icon, Dialogs::Icon::Critical);
         QCOMPARE(s.dialogs.shown().last().title, helpTitle);
         QCOMPARE(Fixtures::readBytes(s.settingsFile()), stored);
 
         s.dialogs.clear();
-        QVERIFY(!s.model.procedi());
+        QVERIFY(!s.model.proceed());
         QCOMPARE(s.dialogs.texts(),
                  (QStringList{message, "Attenzione: digitare tutti i dati richiesti per "
                                        "procedere correttamente."}));
@@ -221,13 +221,13 @@ private slots:
     void theUsersCheckAlsoRemarksOnMissingExpenseTypes()
     {
         Studio s(QStringLiteral("settings-full"));
-        s.model.controlla();
+        s.model.check();
         QCOMPARE(s.dialogs.lastText(), QStringLiteral("I dati sono stati immessi correttamente"));
 
         s.model.setRowText(List::ExpenseTypes, 1, QString());
         s.model.setRowText(List::ExpenseTypes, 2, QString());
         s.dialogs.clear();
-        s.model.controlla();
+        s.model.check();
         QCOMPARE(s.dialogs.texts(),
                  QStringList{"Non hai digitato le spese tipiche per i lavori dello studio: "
                              "saranno usate le voci preimpostate."});
@@ -236,8 +236,8 @@ private slots:
 
         // Saving and proceeding accept it silently.
         s.dialogs.clear();
-        QVERIFY(s.model.salva());
-        QVERIFY(s.model.procedi());
+        QVERIFY(s.model.save());
+        QVERIFY(s.model.proceed());
         QVERIFY(s.dialogs.shown().isEmpty());
         QVERIFY(Fixtures::readBytes(s.settingsFile()).contains("\"20\",\"20\",3,0\r\n"));
     }
@@ -247,7 +247,7 @@ private slots:
         Studio s(QStringLiteral("settings-full"));
         QFile::remove(s.settingsFile());
         QVERIFY(QDir(s.dir->path()).mkdir(FileNames::studio()));
-        QVERIFY(!s.model.salva());
+        QVERIFY(!s.model.save());
         QCOMPARE(s.dialogs.shown().size(), 1);
         QCOMPARE(s.dialogs.shown().last().icon, Dialogs::Icon::Critical);
         QVERIFY(s.dialogs.lastText().startsWith(
@@ -277,7 +277,7 @@ private slots:
         s.model.setRowText(List::Phases, 1, QStringLiteral("voce isolata"));
         const QByteArray stored = Fixtures::readBytes(s.settingsFile());
 
-        s.model.cancella();
+        s.model.clear();
 
         for (int f = 0; f < Model::fieldCount; ++f)
             QCOMPARE(s.model.field(Model::Field(f)), QString());

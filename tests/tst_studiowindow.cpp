@@ -7,6 +7,7 @@
 #include "shell/SilentMusicPlayer.h"
 #include "shell/ui/ApplicationShell.h"
 #include "shell/ui/SplashWindow.h"
+#include "app/ui/WindowCatalogue.h"
 #include "shell/ui/WindowManager.h"
 #include "store/FileNames.h"
 #include "store/StudioFile.h"
@@ -30,10 +31,7 @@ struct Program : TestStudio
     explicit Program(const QString &fixture = QString())
         : TestStudio(fixture), windows(session), shell(session, windows, music)
     {
-        windows.registerWindow(QStringLiteral("anagrafica"),
-                               [this] { return new RegistryWindow(windows); });
-        windows.registerWindow(QStringLiteral("datistudio"),
-                               [this] { return new StudioSettingsWindow(windows); });
+        WindowCatalogue::registerWindows(windows, session, {WindowId::Registry, WindowId::Studio});
         shell.start();
         emit shell.splash()->clicked();
     }
@@ -77,7 +75,8 @@ private slots:
     {
         Program p;
         QCOMPARE(p.dialogs.texts(), QStringList{noStoredData});
-        QVERIFY(p.windows.isLoaded(QStringLiteral("datistudio")));
+        // Read at start-up without its window.
+        QVERIFY(!p.windows.isLoaded(QStringLiteral("datistudio")));
         QVERIFY(!p.studio()->isVisible());
         QVERIFY(p.registry()->isVisible());
 
@@ -196,7 +195,7 @@ private slots:
         // Refused while no name is open: no document, the registry's own hint.
         p.in<QAction>(r, "stampascheda")->trigger();
         QCOMPARE(p.opener.opened().size(), 2);
-        QCOMPARE(p.in<QLabel>(r, "passo")->text(), p.session.registry().passo());
+        QCOMPARE(p.in<QLabel>(r, "passo")->text(), p.session.registry().stepHint());
     }
 };
 

@@ -4,11 +4,13 @@
 #include "registry/RegistryModel.h"
 #include "registry/RegistryWalk.h"
 #include "shell/Money.h"
-#include "shell/Session.h"
+#include "shell/Workspace.h"
 
 #include <algorithm>
 
-InvoiceNumbering::InvoiceNumbering(Session &session) : m_session(session) {}
+InvoiceNumbering::InvoiceNumbering(Workspace &workspace, RegistryModel &registry)
+    : m_workspace(workspace), m_registry(registry)
+{}
 
 std::optional<int> InvoiceNumbering::paymentYear(const QString &date)
 {
@@ -32,16 +34,15 @@ QString InvoiceNumbering::numberAfter(int issued, const QString &paymentDate)
 
 int InvoiceNumbering::countIssued(int year)
 {
-    RegistryModel &registry = m_session.registry();
-    const RegistryWalk::Place place = RegistryWalk::placeOf(registry);
-    const DataFolder &folder = m_session.dataFolder();
+    const RegistryWalk::Place place = RegistryWalk::placeOf(m_registry);
+    const DataFolder &folder = m_workspace.dataFolder();
     int issued = 0;
     const auto countInvoices = [&](const RegistryWalk::Visit &visit) {
         for (const QString &number : InvoiceNumberReader::read(folder, visit.jobCardName()))
             issued += isOfYear(number, year) ? 1 : 0;
     };
-    RegistryWalk(m_session).walk(NameKind::Customer, RegistryWalk::Cards::UpToFirstWithoutFee,
+    RegistryWalk(m_workspace, m_registry).walk(NameKind::Customer, RegistryWalk::Cards::UpToFirstWithoutFee,
                                  countInvoices);
-    RegistryWalk::restore(registry, place);
+    RegistryWalk::restore(m_registry, place);
     return issued;
 }

@@ -4,7 +4,8 @@
 
 #include <optional>
 
-class Session;
+class RegistryModel;
+class Workspace;
 
 // Invoice numbers are a sequence number of the year, "/" and the year's two
 // digits ("3/07"). No counter is stored: the next number follows from the
@@ -12,7 +13,7 @@ class Session;
 class InvoiceNumbering
 {
 public:
-    explicit InvoiceNumbering(Session &session);
+    InvoiceNumbering(Workspace &workspace, RegistryModel &registry);
 
     // The year of a payment date "gg/mm/aa": 2000 plus characters 7 and 8;
     // none when those are not two digits. Every two-digit year is read in
@@ -34,5 +35,6 @@ public:
     int countIssued(int year);
 
 private:
-    Session &m_session;
+    Workspace &m_workspace;
+    RegistryModel &m_registry;
 };

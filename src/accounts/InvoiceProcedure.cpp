@@ -8,10 +8,11 @@
 #include "docout/DocumentBuilder.h"
 #include "registry/RegistryModel.h"
 #include "shell/Dialogs.h"
-#include "shell/Session.h"
+#include "shell/Workspace.h"
 
-InvoiceProcedure::InvoiceProcedure(Session &session, LedgerModel &ledger)
-    : m_session(session), m_ledger(ledger)
+InvoiceProcedure::InvoiceProcedure(Workspace &workspace, RegistryModel &registry,
+                                   LedgerModel &ledger)
+    : m_workspace(workspace), m_registry(registry), m_ledger(ledger)
 {}
 
 bool InvoiceProcedure::compute(int row)
@@ -23,12 +24,12 @@ bool InvoiceProcedure::compute(int row)
     const bool expensesFit =
         expensesRead && LedgerAmount::valueOrZero(payment.spe) <= total.value_or(0);
     if (!total || !expensesFit || !InvoiceNumbering::paymentYear(payment.datacc)) {
-        m_session.dialogs().message(Dialogs::Icon::Critical, m_session.values().checkTitle,
+        m_workspace.dialogs().message(Dialogs::Icon::Critical, m_workspace.values().checkTitle,
                                     QStringLiteral("Digitare un acconto ed una data valida."));
         return false;
     }
     const InvoiceSplit split = InvoiceComputation::split(
-        *total, LedgerAmount::valueOrZero(payment.spe), InvoicePercentages::of(m_session.studio()));
+        *total, LedgerAmount::valueOrZero(payment.spe), InvoicePercentages::of(m_workspace.studio()));
     m_ledger.setIncomeValue(row, LedgerModel::Impon, split.impon);
     m_ledger.setIncomeValue(row, LedgerModel::Spe, split.spe);
     m_ledger.setIncomeValue(row, LedgerModel::Cass, split.cass);
@@ -44,7 +45,7 @@ void InvoiceProcedure::issue(int row)
     const QString date = m_ledger.incomeRow(row).datacc;
     const int year = *InvoiceNumbering::paymentYear(date);
     m_ledger.setBusy(true);
-    const int issued = InvoiceNumbering(m_session).countIssued(year);
+    const int issued = InvoiceNumbering(m_workspace, m_registry).countIssued(year);
     m_ledger.setBusy(false);
     const QString number = InvoiceNumbering::numberAfter(issued, date);
     m_ledger.setIncomeValue(row, LedgerModel::Nf, number);
@@ -54,33 +55,33 @@ void InvoiceProcedure::issue(int row)
     if (!written)
         tellNotWritten(number, saved);
     else if (saved)
-        m_ledger.setPasso(QStringLiteral("la fattura n.") + number +
+        m_ledger.setStepHint(QStringLiteral("la fattura n.") + number +
                           QStringLiteral(" è stata archiviata"));
     else
-        m_ledger.setPasso(QStringLiteral("la fattura n.") + number +
+        m_ledger.setStepHint(QStringLiteral("la fattura n.") + number +
                           QStringLiteral(" non è stata archiviata: salvare le entrate"));
 }
 
 bool InvoiceProcedure::writeDocument(int row, const QString &number)
 {
-    m_ledger.setPasso(QStringLiteral("sto caricando WORD"));
-    const InvoiceDocument invoice(m_session.studio(), m_ledger.contact(),
+    m_ledger.setStepHint(QStringLiteral("sto caricando WORD"));
+    const InvoiceDocument invoice(m_workspace.studio(), m_ledger.contact(),
                                   m_ledger.job()[RegistryModel::Lav]);
-    DocumentBuilder &document = m_session.documents();
+    DocumentBuilder &document = m_workspace.documents();
     invoice.compose(document, m_ledger.incomeRow(row), number, QDate::currentDate());
     // A document saved but not opened is in the documents folder, and the
     // user has been told where.
     const bool written = document.finish().saved();
     if (written)
-        m_ledger.setPasso(QStringLiteral("ho visualizzato i dati su WORD"));
+        m_ledger.setStepHint(QStringLiteral("ho visualizzato i dati su WORD"));
     return written;
 }
 
 void InvoiceProcedure::tellNotWritten(const QString &number, bool incomeSaved)
 {
     const QString invoice = QStringLiteral("La fattura n. ") + number;
-    m_session.dialogs().message(
-        Dialogs::Icon::Exclamation, m_session.values().helpTitle,
+    m_workspace.dialogs().message(
+        Dialogs::Icon::Exclamation, m_workspace.values().helpTitle,
         incomeSaved
             ? invoice + QStringLiteral(" è stata registrata e archiviata nelle entrate, ma il "
                                        "documento della fattura non è stato scritto. Il numero "
@@ -88,7 +89,7 @@ void InvoiceProcedure::tellNotWritten(const QString &number, bool incomeSaved)
             : invoice + QStringLiteral(" è stata registrata nelle entrate ma non archiviata, e il "
                                        "documento della fattura non è stato scritto: salvare le "
                                        "entrate per non perdere il numero."));
-    m_ledger.setPasso(QStringLiteral("la fattura n.") + number +
+    m_ledger.setStepHint(QStringLiteral("la fattura n.") + number +
                       (incomeSaved
                            ? QStringLiteral(" è stata archiviata senza documento")
                            : QStringLiteral(" non è stata archiviata: salvare le entrate")));

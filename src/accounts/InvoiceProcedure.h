@@ -3,7 +3,8 @@
 #include <QString>
 
 class LedgerModel;
-class Session;
+class RegistryModel;
+class Workspace;
 
 // What the two invoice buttons of an income row do: "C" computes the
 // invoice figures from the payment; "fattura" computes, gives the invoice
@@ -12,7 +13,7 @@ class Session;
 class InvoiceProcedure
 {
 public:
-    InvoiceProcedure(Session &session, LedgerModel &ledger);
+    InvoiceProcedure(Workspace &workspace, RegistryModel &registry, LedgerModel &ledger);
 
     // Splits the row's amount into taxable amount, expenses, fund, VAT and
     // withholding. Refused, before any field changes, when the amount or
@@ -28,6 +29,7 @@ private:
     bool writeDocument(int row, const QString &number);
     void tellNotWritten(const QString &number, bool incomeSaved);
 
-    Session &m_session;
+    Workspace &m_workspace;
+    RegistryModel &m_registry;
     LedgerModel &m_ledger;
 };

@@ -8,7 +8,7 @@
 #include "shell/DateCheck.h"
 #include "shell/Dialogs.h"
 #include "shell/Money.h"
-#include "shell/Session.h"
+#include "shell/Workspace.h"
 #include "store/LedgerFiles.h"
 
 #include <algorithm>
@@ -80,31 +80,27 @@ bool prepareForSaving(Table &rows, QString Row::*amount, QString Row::*date, con
 
 } // namespace
 
-LedgerModel::LedgerModel(Session &session)
-    : m_session(session),
-      m_passo(
-          QStringLiteral("immettere gli importi degli acconti o delle spese e la data relativa"))
-{}
+LedgerModel::LedgerModel(Workspace &workspace, RegistryModel &registry)
+    : WindowModel(workspace), m_registry(registry)
+{
+    setStepHint(
+        QStringLiteral("immettere gli importi degli acconti o delle spese e la data relativa"));
+}
 
 // ---- filling ---------------------------------------------------------------
 
 void LedgerModel::fill()
 {
     clear();
-    const RegistryModel &registry = m_session.registry();
-    m_kind = registry.currentKind();
-    m_cardKey = registry.currentCardKey();
-    m_jobNumber = registry.jobNumber();
-    m_jobCardName = registry.jobCardFileName();
-    m_contactAtFilling = registry.contact();
-    m_jobAtFilling = registry.job();
-    m_fee = Money::roundToCents(LedgerAmount::valueOrZero(registry.job()[RegistryModel::Onor]));
+    m_card = m_registry.openCard();
+    m_jobCardName = m_card.jobCardName();
+    m_fee = Money::roundToCents(LedgerAmount::valueOrZero(m_card.job[RegistryModel::Onor]));
 
-    const bool customer = m_kind == NameKind::Customer;
-    const QString card = registry.contact()[RegistryModel::Nom] + QStringLiteral(": ") +
+    const bool customer = m_card.kind == NameKind::Customer;
+    const QString card = m_card.contact[RegistryModel::Nom] + QStringLiteral(": ") +
                          (customer ? QStringLiteral("cliente") : QStringLiteral("fornitore")) +
-                         QStringLiteral(" - scheda lavoro n. ") + QString::number(m_jobNumber);
-    const DataFolder &folder = m_session.dataFolder();
+                         QStringLiteral(" - scheda lavoro n. ") + QString::number(m_card.jobNumber);
+    const DataFolder &folder = workspace().dataFolder();
     if (customer) {
         m_captions[0] = card + QStringLiteral(" - entrate");
         m_income = LedgerFiles::readIncome(folder, m_jobCardName);
@@ -115,7 +111,7 @@ void LedgerModel::fill()
     m_outgoings = LedgerFiles::readOutgoings(folder, m_jobCardName);
     m_notePosition = 1;
     refreshLocks();
-    recordReturnPoint();
+    m_registry.recordReturnPoint();
     emit changed();
 }
 
@@ -129,18 +125,18 @@ void LedgerModel::clear()
 
 bool LedgerModel::showsLedgerCard() const
 {
-    const RegistryModel &registry = m_session.registry();
-    return registry.currentCardKey() == m_cardKey && registry.jobNumber() == m_jobNumber;
+    return m_registry.currentCardKey() == m_card.cardKey &&
+           m_registry.jobNumber() == m_card.jobNumber;
 }
 
 CardFields LedgerModel::contact() const
 {
-    return showsLedgerCard() ? m_session.registry().contact() : m_contactAtFilling;
+    return showsLedgerCard() ? m_registry.contact() : m_card.contact;
 }
 
 CardFields LedgerModel::job() const
 {
-    return showsLedgerCard() ? m_session.registry().job() : m_jobAtFilling;
+    return showsLedgerCard() ? m_registry.job() : m_card.job;
 }
 
 QString LedgerModel::caption(Table table) const
@@ -170,14 +166,14 @@ void LedgerModel::setIncomeValue(int row, IncomeField field, const QString &text
     case Impon:
     case Iv:
         checkAmount(Table::Income, row, text);
-        recordReturnPoint();
+        m_registry.recordReturnPoint();
         updateStepHint();
         break;
     case Spe:
     case Cass:
     case Rit:
         checkAmount(Table::Income, row, text);
-        recordReturnPoint();
+        m_registry.recordReturnPoint();
         break;
     case Datacc:
         updateStepHint();
@@ -202,8 +198,8 @@ void LedgerModel::checkAmount(Table table, int row, const QString &text)
 {
     const QString offending = NumericCheck::offendingCharacters(text);
     for (qsizetype i = 0; i < offending.size(); ++i)
-        m_session.dialogs().message(Dialogs::Icon::Critical, m_session.values().checkTitle,
-                                    NumericCheck::message(row, table == Table::Income));
+        tell(Dialogs::Icon::Critical, NumericCheck::message(row, table == Table::Income),
+             Title::Check);
     refreshLocks();
 }
 
@@ -218,9 +214,9 @@ void LedgerModel::refreshLocks()
 
 void LedgerModel::setScrollPosition(Table table, int position)
 {
-    m_scroll[index(table)] = std::clamp(position, 1, maxScroll);
+    m_scroll[index(table)].scrollTo(position);
     if (table == Table::Income)
-        recordReturnPoint();
+        m_registry.recordReturnPoint();
     emit changed();
 }
 
@@ -254,16 +250,6 @@ QString LedgerModel::resto() const
     return Money::format(m_fee - incomeTotals().amounts);
 }
 
-// The registry records where it stands, so that going back to it from
-// another window returns there.
-void LedgerModel::recordReturnPoint()
-{
-    RegistryModel &registry = m_session.registry();
-    registry.ledgerFlag = true;
-    registry.cartel();
-    registry.ledgerFlag = false;
-}
-
 // ---- saving ----------------------------------------------------------------
 
 bool LedgerModel::refuseLockedTable(Table table)
@@ -272,8 +258,8 @@ bool LedgerModel::refuseLockedTable(Table table)
                                            : firstWrongRow(m_outgoings, outgoingAmounts);
     if (row == 0)
         return false;
-    m_session.dialogs().message(Dialogs::Icon::Critical, m_session.values().checkTitle,
-                                NumericCheck::message(row, table == Table::Income));
+    tell(Dialogs::Icon::Critical, NumericCheck::message(row, table == Table::Income),
+         Title::Check);
     return true;
 }
 
@@ -282,16 +268,16 @@ bool LedgerModel::saveIncome()
     // A supplier's job card has no income.
     if (!isIncomeEnabled())
         return false;
-    recordReturnPoint();
+    m_registry.recordReturnPoint();
     if (refuseLockedTable(Table::Income))
         return false;
     IncomeTable rows = m_income;
     if (!prepareForSaving(rows, &IncomeRow::acc, &IncomeRow::datacc, incomeAmounts,
-                          QStringLiteral(" dell'acconto n. "), true, m_session.dialogs(),
-                          m_session.values().checkTitle))
+                          QStringLiteral(" dell'acconto n. "), true, workspace().dialogs(),
+                          workspace().values().checkTitle))
         return false;
-    if (!m_session.reportWrite(
-            LedgerFiles::writeIncome(m_session.dataFolder(), m_jobCardName, rows)))
+    if (!workspace().reportWrite(
+            LedgerFiles::writeIncome(workspace().dataFolder(), m_jobCardName, rows)))
         return false;
     m_income = rows;
     emit changed();
@@ -304,11 +290,11 @@ bool LedgerModel::saveOutgoings()
         return false;
     OutgoingTable rows = m_outgoings;
     if (!prepareForSaving(rows, &OutgoingRow::sp, &OutgoingRow::datsp, outgoingAmounts,
-                          QStringLiteral(" dell'uscita n. "), false, m_session.dialogs(),
-                          m_session.values().checkTitle))
+                          QStringLiteral(" dell'uscita n. "), false, workspace().dialogs(),
+                          workspace().values().checkTitle))
         return false;
-    if (!m_session.reportWrite(
-            LedgerFiles::writeOutgoings(m_session.dataFolder(), m_jobCardName, rows)))
+    if (!workspace().reportWrite(
+            LedgerFiles::writeOutgoings(workspace().dataFolder(), m_jobCardName, rows)))
         return false;
     m_outgoings = rows;
     emit changed();
@@ -328,20 +314,14 @@ void LedgerModel::deleteInvoiceNumber(int row)
 
 void LedgerModel::check()
 {
-    if (const auto finding = LedgerFindings::first(m_kind, m_income, m_outgoings))
-        m_session.dialogs().message(finding->icon, m_session.values().checkTitle, finding->message);
-}
-
-void LedgerModel::setPasso(const QString &text)
-{
-    m_passo = text;
-    emit changed();
+    if (const auto finding = LedgerFindings::first(kind(), m_income, m_outgoings))
+        tell(finding->icon, finding->message, Title::Check);
 }
 
 void LedgerModel::updateStepHint()
 {
-    if (const auto finding = LedgerFindings::first(m_kind, m_income, m_outgoings))
-        setPasso(finding->hint);
+    if (const auto finding = LedgerFindings::first(kind(), m_income, m_outgoings))
+        setStepHint(finding->hint);
 }
 
 // ---- invoices --------------------------------------------------------------
@@ -350,7 +330,7 @@ void LedgerModel::computeInvoice(int row)
 {
     if (!isIncomeEnabled() || row < 1 || row > rowCount)
         return;
-    InvoiceProcedure(m_session, *this).compute(row);
+    InvoiceProcedure(workspace(), m_registry, *this).compute(row);
     updateStepHint();
 }
 
@@ -358,5 +338,5 @@ void LedgerModel::issueInvoice(int row)
 {
     if (row < 1 || row > rowCount || !canInvoice(row))
         return;
-    InvoiceProcedure(m_session, *this).issue(row);
+    InvoiceProcedure(workspace(), m_registry, *this).issue(row);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "accounts/LedgerTotals.h"
+#include "registry/RegistryModel.h"
+#include "shell/ScrolledRows.h"
+#include "shell/WindowModel.h"
 #include "store/FileNames.h"
 #include "store/IncomeRow.h"
 #include "store/OutgoingRow.h"
@@ -11,21 +14,22 @@
 
 #include <array>
 
-class Session;
+class Workspace;
 
 // The income and outgoings of the job card open in the registry: the two
 // program-wide tables of 100 rows, the five-row views on them, the derived
 // totals, and saving, checking and invoicing. Every value is held as the
 // text shown in its field. The window (acconti) shows this model and
 // forwards the user's edits to it.
-class LedgerModel : public QObject
+class LedgerModel : public WindowModel
 {
     Q_OBJECT
 
 public:
-    static constexpr int rowCount = 100;
-    static constexpr int visibleRows = 5;
-    static constexpr int maxScroll = rowCount - visibleRows + 1; // 96
+    static constexpr ScrolledRows tableRows{100, 5};
+    static constexpr int rowCount = tableRows.capacity();
+    static constexpr int visibleRows = tableRows.visibleRows();
+    static constexpr int maxScroll = tableRows.maxScroll(); // 96
 
     enum class Table
     {
@@ -56,7 +60,7 @@ public:
         Ritsp
     };
 
-    explicit LedgerModel(Session &session);
+    LedgerModel(Workspace &workspace, RegistryModel &registry);
 
     // Empties the window and fills it from the job card the registry shows
     // (its "totale onorario" button): captions, fee, and the ledger files.
@@ -65,14 +69,14 @@ public:
     void clear();
 
     // The job card the ledger belongs to.
-    NameKind kind() const { return m_kind; }
+    NameKind kind() const { return m_card.kind; }
     QString jobCardName() const { return m_jobCardName; }
-    int jobNumber() const { return m_jobNumber; }
+    int jobNumber() const { return m_card.jobNumber; }
     // The contact and job-card fields of the ledger's job card: the
     // registry's while it shows that card, else those it showed at filling.
     CardFields contact() const;
     CardFields job() const;
-    bool isIncomeEnabled() const { return m_kind == NameKind::Customer; }
+    bool isIncomeEnabled() const { return m_card.kind == NameKind::Customer; }
     QString caption(Table table) const;
 
     // Rows count from 1 to 100.
@@ -91,11 +95,11 @@ public:
 
     // The number of the row shown first (1 to 96), and the row a visible
     // row (1 to 5) shows.
-    int scrollPosition(Table table) const { return m_scroll[index(table)]; }
+    int scrollPosition(Table table) const { return m_scroll[index(table)].position(); }
     void setScrollPosition(Table table, int position);
     int shownRow(Table table, int visibleRow) const
     {
-        return scrollPosition(table) + visibleRow - 1;
+        return m_scroll[index(table)].entry(visibleRow);
     }
 
     // The payment (1 to 100) whose note is shown, and its note.
@@ -130,8 +134,8 @@ public:
     // The data check: shows the first finding, or nothing.
     void check();
 
-    QString passo() const { return m_passo; }
-    void setPasso(const QString &text);
+    using WindowModel::setStepHint;
+    // The first finding of the data check, when there is one.
     void updateStepHint();
 
     // "C": computes the invoice figures of a row, then the step hint.
@@ -143,30 +147,24 @@ public:
     void setBusy(bool busy) { emit busyChanged(busy); }
 
 signals:
-    void changed();
     void busyChanged(bool busy);
 
 private:
     static int index(Table table) { return table == Table::Income ? 0 : 1; }
     void checkAmount(Table table, int row, const QString &text);
     void refreshLocks();
-    void recordReturnPoint();
     bool refuseLockedTable(Table table);
     bool showsLedgerCard() const;
 
-    Session &m_session;
+    RegistryModel &m_registry;
     IncomeTable m_income;
     OutgoingTable m_outgoings;
-    NameKind m_kind = NameKind::Customer;
-    QString m_cardKey;
-    int m_jobNumber = 1;
+    // The registry's open card when the ledger was filled.
+    OpenCard m_card;
     QString m_jobCardName;
-    CardFields m_contactAtFilling;
-    CardFields m_jobAtFilling;
     std::array<QString, 2> m_captions;
     double m_fee = 0;
-    std::array<int, 2> m_scroll{1, 1};
+    std::array<ScrolledRows, 2> m_scroll{tableRows, tableRows};
     std::array<bool, 2> m_locked{false, false};
     int m_notePosition = 1;
-    QString m_passo;
 };

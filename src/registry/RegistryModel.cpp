@@ -4,7 +4,7 @@
 #include "shell/DateCheck.h"
 #include "shell/Dialogs.h"
 #include "shell/Money.h"
-#include "shell/Session.h"
+#include "shell/Workspace.h"
 #include "store/NameKeyGuard.h"
 #include "store/RecordWriter.h"
 
@@ -20,9 +20,9 @@ const QString noWork = QStringLiteral("Non esiste un lavoro richiesto: digitarne
 
 } // namespace
 
-RegistryModel::RegistryModel(Session &session) : m_session(session)
+RegistryModel::RegistryModel(Workspace &workspace) : WindowModel(workspace)
 {
-    aggiornapasso();
+    updateStepHint();
 }
 
 void RegistryModel::load()
@@ -30,8 +30,8 @@ void RegistryModel::load()
     m_kind = NameKind::Customer;
     m_selectedRow = 1;
     setJobNumber(1);
-    apri();
-    aggiornapasso();
+    readLists();
+    updateStepHint();
 }
 
 NameKind RegistryModel::other(NameKind kind)
@@ -49,11 +49,6 @@ NameList &RegistryModel::mutableList(NameKind kind)
     return m_lists[index(kind)];
 }
 
-QString RegistryModel::helpTitle() const
-{
-    return m_session.values().helpTitle;
-}
-
 // ---- lists -----------------------------------------------------------------
 
 std::array<ListRow, RegistryModel::visibleRows> RegistryModel::rows(NameKind kind) const
@@ -61,7 +56,7 @@ std::array<ListRow, RegistryModel::visibleRows> RegistryModel::rows(NameKind kin
     std::array<ListRow, visibleRows> out;
     const NameList &names = list(kind);
     for (int i = 0; i < visibleRows; ++i) {
-        const int k = scrollPosition(kind) + i;
+        const int k = m_scroll[index(kind)].entry(i + 1);
         out[i] = {k, names.registration(k), names.name(k), m_options[index(kind)][i]};
     }
     return out;
@@ -73,7 +68,7 @@ void RegistryModel::showRows(NameKind kind)
     auto &options = m_options[index(kind)];
     int rowToSelect = 0;
     for (int i = 0; i < visibleRows; ++i) {
-        const bool on = names.isMarked(scrollPosition(kind) + i);
+        const bool on = names.isMarked(m_scroll[index(kind)].entry(i + 1));
         // Turning on an option that was off counts as clicking it.
         if (on && !options[i] && rowToSelect == 0)
             rowToSelect = i + 1;
@@ -86,8 +81,7 @@ void RegistryModel::showRows(NameKind kind)
 
 void RegistryModel::setScrollPosition(NameKind kind, int position)
 {
-    position = std::clamp(position, 1, maxScroll);
-    m_scroll[index(kind)] = position;
+    m_scroll[index(kind)].scrollTo(position);
     showRows(kind);
 }
 
@@ -97,14 +91,14 @@ void RegistryModel::sortList(NameKind kind)
     setScrollPosition(kind, 1);
 }
 
-void RegistryModel::apri()
+void RegistryModel::readLists()
 {
     const ListReading reading =
-        RegistryFiles::readLists(m_session.dataFolder(), m_lists[0], m_lists[1]);
+        RegistryFiles::readLists(workspace().dataFolder(), m_lists[0], m_lists[1]);
     if (reading.customersRead > 0)
-        m_scroll[0] = std::min(reading.customersRead, maxScroll);
+        m_scroll[0].scrollTo(reading.customersRead);
     if (reading.suppliersRead > 0)
-        m_scroll[1] = std::min(reading.suppliersRead, maxScroll);
+        m_scroll[1].scrollTo(reading.suppliersRead);
     if (!reading.complete) {
         showRows(NameKind::Customer);
         showRows(NameKind::Supplier);
@@ -117,7 +111,7 @@ void RegistryModel::apri()
 void RegistryModel::select(NameKind kind, int row)
 {
     m_selectedRow = row;
-    const int k = scrollPosition(kind) + row - 1;
+    const int k = m_scroll[index(kind)].entry(row);
     m_options[index(other(kind))].fill(false);
     for (NameList &names : m_lists)
         names.clearMarks();
@@ -131,7 +125,7 @@ void RegistryModel::select(NameKind kind, int row)
 
     const QString name = list(kind).name(k);
     const auto card = name.isEmpty() ? std::nullopt
-                                     : RegistryFiles::readContactCard(m_session.dataFolder(), name);
+                                     : RegistryFiles::readContactCard(workspace().dataFolder(), name);
     if (!card) {
         m_nameEnabled = true;
         m_contact = {};
@@ -150,7 +144,7 @@ void RegistryModel::select(NameKind kind, int row)
 
 void RegistryModel::removeRow(NameKind kind, int row)
 {
-    const int k = scrollPosition(kind) + row - 1;
+    const int k = m_scroll[index(kind)].entry(row);
     NameList &names = mutableList(kind);
     // A row past the end of the list holds no name: there is nothing to remove.
     if (k > names.count())
@@ -160,44 +154,50 @@ void RegistryModel::removeRow(NameKind kind, int row)
         (kind == NameKind::Customer ? QStringLiteral("Attenzione: verrà rimosso il cliente ")
                                     : QStringLiteral("Attenzione: verrà rimosso il fornitore ")) +
         name + QStringLiteral(" e la scheda lavoro a lui collegata. Procedo?");
-    if (m_session.dialogs().ask(Dialogs::Icon::Question, helpTitle(), question,
-                                Dialogs::Buttons::YesNoCancel,
-                                Dialogs::Answer::Yes) != Dialogs::Answer::Yes)
+    if (ask(question, Dialogs::Buttons::YesNoCancel, Dialogs::Answer::Yes) != Dialogs::Answer::Yes)
         return;
 
     names.remove(k);
     showRows(kind);
-    const bool listsWritten = m_session.reportWrite(
-        RegistryFiles::writeLists(m_session.dataFolder(), m_lists[0], m_lists[1]));
-    cancelladati();
+    const bool listsWritten = workspace().reportWrite(
+        RegistryFiles::writeLists(workspace().dataFolder(), m_lists[0], m_lists[1]));
+    clearCard();
     // While the list files still hold the name, its files stay too.
     if (listsWritten)
         removeNameFiles(name, kind);
     emit changed();
 }
 
-void RegistryModel::elimina()
+void RegistryModel::openAt(NameKind kind, int position, int jobNumber)
+{
+    ScrolledRows shown = m_scroll[index(kind)];
+    shown.reveal(position);
+    setScrollPosition(kind, shown.position());
+    select(kind, shown.rowOf(position));
+    setJobNumber(jobNumber);
+}
+
+void RegistryModel::deleteChosenFile()
 {
     const QString gestrumFiles = QStringLiteral("File Gestrum- (Gestrum-*)");
-    const QString path = m_session.dialogs().openFile(
-        m_session.values().deleteDialogTitle, m_session.dataFolder().path(),
+    const QString path = workspace().dialogs().openFile(
+        workspace().values().deleteDialogTitle, workspace().dataFolder().path(),
         QStringLiteral("Tutti i file (*);;") + gestrumFiles, gestrumFiles);
     if (path.isEmpty())
         return;
     // Only the program's own folder: the data folder stays what it is.
     const QFileInfo chosen(path);
-    if (chosen.canonicalPath() != QFileInfo(m_session.dataFolder().path()).canonicalFilePath()) {
-        m_session.dialogs().message(
-            Dialogs::Icon::Exclamation, helpTitle(),
-            QStringLiteral("Si possono eliminare solo i file della cartella dei dati."));
+    if (chosen.canonicalPath() != QFileInfo(workspace().dataFolder().path()).canonicalFilePath()) {
+        tell(Dialogs::Icon::Exclamation,
+             QStringLiteral("Si possono eliminare solo i file della cartella dei dati."));
         return;
     }
-    m_session.dataFolder().discard(chosen.fileName());
+    workspace().dataFolder().discard(chosen.fileName());
 }
 
 void RegistryModel::removeNameFiles(const QString &nameKey, NameKind kind)
 {
-    const DataFolder &folder = m_session.dataFolder();
+    const DataFolder &folder = workspace().dataFolder();
     // A customer and a supplier of the same name share the contact card.
     bool sharedCard = false;
     const NameList &others = list(other(kind));
@@ -223,43 +223,41 @@ void RegistryModel::setContactField(int field, const QString &text)
 
 void RegistryModel::saveAsNew(NameKind kind)
 {
-    Dialogs &dialogs = m_session.dialogs();
     const QString name = RecordWriter::storable(m_contact[Nom]);
     if (name.isEmpty()) {
-        dialogs.message(Dialogs::Icon::Critical, helpTitle(),
-                        QStringLiteral("Non è stato digitato alcun nominativo: non è possibile "
-                                       "archiviare."));
+        tell(Dialogs::Icon::Critical, QStringLiteral("Non è stato digitato alcun nominativo: non "
+                                                     "è possibile archiviare."));
         return;
     }
     NameList &names = mutableList(kind);
     const bool customer = kind == NameKind::Customer;
     if (names.find(name) != 0) {
-        dialogs.message(Dialogs::Icon::Critical, m_session.values().productTitle,
-                        customer ? QStringLiteral("Attenzione: già esiste un simile cliente, "
-                                                  "modificare il nome.")
-                                 : QStringLiteral("Attenzione: già esiste un simile fornitore, "
-                                                  "modificare il nome."));
+        tell(Dialogs::Icon::Critical,
+             customer ? QStringLiteral("Attenzione: già esiste un simile cliente, "
+                                       "modificare il nome.")
+                      : QStringLiteral("Attenzione: già esiste un simile fornitore, "
+                                       "modificare il nome."),
+             Title::Product);
         return;
     }
     if (names.isFull()) {
-        dialogs.message(Dialogs::Icon::Critical, helpTitle(),
-                        (customer ? QStringLiteral("L'elenco dei clienti")
-                                  : QStringLiteral("L'elenco dei fornitori")) +
-                            QStringLiteral(" contiene già 1000 nominativi: non è possibile "
-                                           "archiviarne altri."));
+        tell(Dialogs::Icon::Critical, (customer ? QStringLiteral("L'elenco dei clienti")
+                                                : QStringLiteral("L'elenco dei fornitori")) +
+                                           QStringLiteral(" contiene già 1000 nominativi: non è "
+                                                          "possibile archiviarne altri."));
         return;
     }
     const QString refusal = NameKeyGuard::refusal(name);
     if (!refusal.isEmpty()) {
-        dialogs.message(Dialogs::Icon::Critical, helpTitle(), refusal);
+        tell(Dialogs::Icon::Critical, refusal);
         return;
     }
     m_contact[Nom] = name;
     names.append(name);
-    const DataFolder &folder = m_session.dataFolder();
-    if (m_session.reportWrite(RegistryFiles::writeLists(folder, m_lists[0], m_lists[1]))) {
+    const DataFolder &folder = workspace().dataFolder();
+    if (workspace().reportWrite(RegistryFiles::writeLists(folder, m_lists[0], m_lists[1]))) {
         m_cardKey = FileNames::cardKey(name, kind);
-        m_session.reportWrite(RegistryFiles::writeContactCard(folder, name, m_contact));
+        workspace().reportWrite(RegistryFiles::writeContactCard(folder, name, m_contact));
     } else {
         // Not in the files, not in the list: saving again must not find it.
         names.remove(names.count());
@@ -276,13 +274,13 @@ void RegistryModel::saveChanges()
                                                  "possibile archiviare.")
                                 : NameKeyGuard::refusal(name);
     if (!refusal.isEmpty()) {
-        m_session.dialogs().message(Dialogs::Icon::Critical, helpTitle(), refusal);
+        tell(Dialogs::Icon::Critical, refusal);
         return;
     }
-    const DataFolder &folder = m_session.dataFolder();
-    if (m_session.reportWrite(RegistryFiles::writeContactCard(folder, name, m_contact)))
-        m_session.reportWrite(RegistryFiles::writeLists(folder, m_lists[0], m_lists[1]));
-    apri();
+    const DataFolder &folder = workspace().dataFolder();
+    if (workspace().reportWrite(RegistryFiles::writeContactCard(folder, name, m_contact)))
+        workspace().reportWrite(RegistryFiles::writeLists(folder, m_lists[0], m_lists[1]));
+    readLists();
 }
 
 void RegistryModel::copy()
@@ -298,37 +296,38 @@ void RegistryModel::paste()
     emit changed();
 }
 
-void RegistryModel::cancelladati()
+void RegistryModel::clearCard()
 {
     m_contact = {};
     m_job = {};
     m_cardKey.clear();
-    cancellalavoro();
+    clearJob();
 }
 
-void RegistryModel::controlla()
+void RegistryModel::check()
 {
-    Dialogs &dialogs = m_session.dialogs();
-    const QString title = m_session.values().checkTitle;
+    using Icon = Dialogs::Icon;
     if (m_lists[0].count() == 0 && m_lists[1].count() == 0) {
-        dialogs.message(Dialogs::Icon::Critical, title,
-                        QStringLiteral("Non è stato immesso alcun dato."));
+        tell(Icon::Critical, QStringLiteral("Non è stato immesso alcun dato."), Title::Check);
     } else if (!m_selectedSinceStart) {
-        dialogs.message(Dialogs::Icon::Critical, title,
-                        QStringLiteral("Bisogna scegliere un cliente o un fornitore per il quale "
-                                       "visualizzare i dati archiviati."));
+        tell(Icon::Critical,
+             QStringLiteral("Bisogna scegliere un cliente o un fornitore per il quale "
+                            "visualizzare i dati archiviati."),
+             Title::Check);
     } else if (std::any_of(m_contact.begin(), m_contact.begin() + Tel,
                            [](const QString &f) { return f.isEmpty(); })) {
-        dialogs.message(Dialogs::Icon::Critical, title,
-                        QStringLiteral("Digitare tutti i dati anagrafici essenziali (indicati a "
-                                       "sfondo giallo intenso)."));
+        tell(Icon::Critical,
+             QStringLiteral("Digitare tutti i dati anagrafici essenziali (indicati a sfondo "
+                            "giallo intenso)."),
+             Title::Check);
     } else if (m_job[Lav].isEmpty()) {
-        dialogs.message(Dialogs::Icon::Exclamation, title,
-                        QStringLiteral("Non è stato digitato alcun lavoro nella scheda: è "
-                                       "possibile farlo successivamente."));
+        tell(Icon::Exclamation,
+             QStringLiteral("Non è stato digitato alcun lavoro nella scheda: è possibile farlo "
+                            "successivamente."),
+             Title::Check);
     } else {
-        dialogs.message(Dialogs::Icon::None, m_session.values().productTitle,
-                        QStringLiteral("I dati sono stati immessi correttamente"));
+        tell(Icon::None, QStringLiteral("I dati sono stati immessi correttamente"),
+             Title::Product);
     }
 }
 
@@ -358,18 +357,18 @@ void RegistryModel::setJobNumber(int number)
 void RegistryModel::showJobCard()
 {
     const auto card = m_cardKey.isEmpty() ? std::nullopt
-                                          : RegistryFiles::readJobCard(m_session.dataFolder(),
+                                          : RegistryFiles::readJobCard(workspace().dataFolder(),
                                                                        m_cardKey, m_jobNumber);
     m_job = card ? *card : CardFields{};
-    aggiornapasso();
+    updateStepHint();
 }
 
-void RegistryModel::salvascheda()
+void RegistryModel::saveJob()
 {
     if (!checkLetters())
         return;
-    Dialogs &dialogs = m_session.dialogs();
-    const QString checkTitle = m_session.values().checkTitle;
+    Dialogs &dialogs = workspace().dialogs();
+    const QString checkTitle = title(Title::Check);
     if (!DateCheck::controlladata(dialogs, checkTitle, m_job[Dat],
                                   QStringLiteral(" dell'incarico")) ||
         !DateCheck::controlladata(dialogs, checkTitle, m_job[Cons],
@@ -380,19 +379,20 @@ void RegistryModel::salvascheda()
         // "1,2,3" passes the character rule but is no number: refused the same way.
         const auto value = AmountRule::passes(fee) ? Money::parse(fee) : std::nullopt;
         if (!value) {
-            dialogs.message(Dialogs::Icon::Critical, checkTitle,
-                            QStringLiteral("Correggere il dato numerici dell'onorario: digitare "
-                                           "solo numeri e la virgola per i decimali."));
+            tell(Dialogs::Icon::Critical,
+                 QStringLiteral("Correggere il dato numerici dell'onorario: digitare solo numeri "
+                                "e la virgola per i decimali."),
+                 Title::Check);
             return;
         }
         m_job[Onor] = Money::format(*value, Money::Grouping::None);
     }
-    m_session.reportWrite(
-        RegistryFiles::writeJobCard(m_session.dataFolder(), m_cardKey, m_jobNumber, m_job));
+    workspace().reportWrite(
+        RegistryFiles::writeJobCard(workspace().dataFolder(), m_cardKey, m_jobNumber, m_job));
     emit changed();
 }
 
-void RegistryModel::cancellalavoro()
+void RegistryModel::clearJob()
 {
     m_job = {};
     emit changed();
@@ -401,7 +401,7 @@ void RegistryModel::cancellalavoro()
 bool RegistryModel::require(bool condition, Dialogs::Icon icon, const QString &refusal)
 {
     if (!condition)
-        m_session.dialogs().message(icon, helpTitle(), refusal);
+        tell(icon, refusal);
     return condition;
 }
 
@@ -425,14 +425,26 @@ bool RegistryModel::checkLedger()
                    QStringLiteral("Non esiste alcun onorario inserito."));
 }
 
-bool RegistryModel::cartel()
+OpenCard RegistryModel::openCard() const
 {
-    m_returnPoint = {true, m_kind, 1, m_scroll[0], m_scroll[1], m_selectedRow};
-    if (ledgerFlag)
-        return false;
-    if (!archiveMenuFlag && !m_job[Lav].isEmpty()) {
-        const auto answer = m_session.dialogs().ask(
-            Dialogs::Icon::Question, helpTitle(),
+    return {m_kind, m_cardKey, m_jobNumber, m_contact, m_job};
+}
+
+void RegistryModel::recordReturnPoint()
+{
+    m_returnPoint = {true,
+                     m_kind,
+                     1,
+                     m_scroll[0].position(),
+                     m_scroll[1].position(),
+                     m_selectedRow};
+}
+
+bool RegistryModel::openArchive(From from)
+{
+    recordReturnPoint();
+    if (from == From::Registry && !m_job[Lav].isEmpty()) {
+        const auto answer = ask(
             QStringLiteral("Attenzione: bisogna prima archiviare la scheda anagrafica e la scheda "
                            "del lavoro per non perdere i dati. E' stato già fatto?"),
             Dialogs::Buttons::YesNoCancel, Dialogs::Answer::Yes);
@@ -443,6 +455,22 @@ bool RegistryModel::cartel()
     if (!m_options[0][0])
         select(NameKind::Customer, 1);
     return true;
+}
+
+bool RegistryModel::admits(WindowId window, From from)
+{
+    switch (window) {
+    case WindowId::Phases:
+        return checkPhases();
+    case WindowId::Letters:
+        return checkLetters();
+    case WindowId::Ledger:
+        return checkLedger();
+    case WindowId::Archive:
+        return openArchive(from);
+    default:
+        return true;
+    }
 }
 
 void RegistryModel::returnToRecordedPoint()
@@ -460,41 +488,37 @@ void RegistryModel::returnToRecordedPoint()
 
 // ---- step hint -------------------------------------------------------------
 
-void RegistryModel::aggiornapasso()
+void RegistryModel::updateStepHint()
 {
     const auto anyOn = [this](NameKind kind) {
         const auto &options = m_options[index(kind)];
         return std::any_of(options.begin(), options.end(), [](bool on) { return on; });
     };
     if (m_lists[0].count() == 0)
-        m_passo = QStringLiteral("digitare i dati dei clienti");
+        setStepHint(QStringLiteral("digitare i dati dei clienti"));
     else if (!anyOn(NameKind::Customer))
-        m_passo = QStringLiteral("scegliere un cliente dall'elenco");
+        setStepHint(QStringLiteral("scegliere un cliente dall'elenco"));
     else if (m_lists[1].count() == 0)
-        m_passo = QStringLiteral("digitare i dati dei fornitori");
+        setStepHint(QStringLiteral("digitare i dati dei fornitori"));
     else if (!anyOn(NameKind::Supplier))
-        m_passo = QStringLiteral("scegliere un fornitore dall'elenco");
+        setStepHint(QStringLiteral("scegliere un fornitore dall'elenco"));
     else if (m_contact[Nom].isEmpty())
-        m_passo = QStringLiteral("digitare i dati anagrafici relativi al cliente o al fornitore "
-                                 "scelto");
+        setStepHint(QStringLiteral("digitare i dati anagrafici relativi al cliente o al "
+                                   "fornitore scelto"));
     else if (m_job[Lav].isEmpty())
-        m_passo = QStringLiteral("digitare i dati della scheda lavoro e salvarla");
+        setStepHint(QStringLiteral("digitare i dati della scheda lavoro e salvarla"));
     else
-        m_passo = QStringLiteral("aggiungere altri clienti o fornitori o cliccare su uno dei tasti "
-                                 "della scheda lavoro per proseguire con la gestione");
-    emit changed();
+        setStepHint(QStringLiteral("aggiungere altri clienti o fornitori o cliccare su uno dei "
+                                   "tasti della scheda lavoro per proseguire con la gestione"));
 }
 
 OutputResult RegistryModel::print(const std::function<OutputResult(RegistryPrints &)> &compose)
 {
-    m_passo = RegistryPrints::loadingHint();
-    emit changed();
-    RegistryPrints prints(m_session);
+    setStepHint(RegistryPrints::loadingHint());
+    RegistryPrints prints(workspace(), *this);
     const OutputResult result = compose(prints);
-    aggiornapasso();
-    if (result.status == OutputResult::Status::Opened) {
-        m_passo = RegistryPrints::finishedHint();
-        emit changed();
-    }
+    updateStepHint();
+    if (result.status == OutputResult::Status::Opened)
+        setStepHint(RegistryPrints::finishedHint());
     return result;
 }

@@ -2,18 +2,20 @@
 
 #include "docout/OutputResult.h"
 #include "shell/Dialogs.h"
+#include "shell/RegistryGate.h"
+#include "shell/ScrolledRows.h"
+#include "shell/WindowModel.h"
 #include "store/FileNames.h"
 #include "store/NameList.h"
 #include "store/RegistryFiles.h"
 
-#include <QObject>
 #include <QString>
 
 #include <array>
 #include <functional>
 
 class RegistryPrints;
-class Session;
+class Workspace;
 
 // Where the registry stood when the folder button recorded it, so other
 // windows can bring it back.
@@ -36,15 +38,29 @@ struct ListRow
     bool optionOn = false;
 };
 
+// The name and job card open in the registry, as the windows of a job card
+// (the ledger, the phase sheet, the letter book) take it when they open.
+struct OpenCard
+{
+    NameKind kind = NameKind::Customer;
+    QString cardKey; // empty while no name is open
+    int jobNumber = 1;
+    CardFields contact;
+    CardFields job;
+
+    QString jobCardName() const { return FileNames::jobCard(cardKey, jobNumber); }
+};
+
 // The registry: both lists, the contact card and the job card of the open
 // name, and the program-wide registry state every other window reads.
-class RegistryModel : public QObject
+class RegistryModel : public WindowModel, public RegistryGate
 {
     Q_OBJECT
 
 public:
-    static constexpr int visibleRows = 5;
-    static constexpr int maxScroll = NameList::capacity - visibleRows + 1; // 996
+    static constexpr ScrolledRows listRows{NameList::capacity, 5};
+    static constexpr int visibleRows = listRows.visibleRows();
+    static constexpr int maxScroll = listRows.maxScroll(); // 996
 
     enum ContactField
     {
@@ -73,7 +89,7 @@ public:
         Coll
     };
 
-    explicit RegistryModel(Session &session);
+    explicit RegistryModel(Workspace &workspace);
 
     // The loading of the registry: empty job card 1 of no name, then both
     // lists read from their files, then the step hint.
@@ -81,15 +97,18 @@ public:
 
     // Lists and rows.
     const NameList &list(NameKind kind) const;
-    int scrollPosition(NameKind kind) const { return m_scroll[index(kind)]; }
+    int scrollPosition(NameKind kind) const { return m_scroll[index(kind)].position(); }
     std::array<ListRow, visibleRows> rows(NameKind kind) const;
     void setScrollPosition(NameKind kind, int position); // VScrollc_Change / VScrollf_Change
-    void apri();
+    void readLists();                       // apri
     void sortList(NameKind kind);           // ordinaclienti / ordinafornitori
     void select(NameKind kind, int row);    // Optionc_Click / Optionf_Click
     void removeRow(NameKind kind, int row); // delclient_Click / delforn_Click
-    // "&Elimina...": deletes the file the user chooses, without asking again.
-    void elimina();
+    // Opens the name at a position of a list, scrolling only as far as needed
+    // to show it, on a job card.
+    void openAt(NameKind kind, int position, int jobNumber);
+    // Deletes the file the user chooses, without asking again.
+    void deleteChosenFile(); // "&Elimina..."
 
     // Contact card.
     const CardFields &contact() const { return m_contact; }
@@ -100,8 +119,8 @@ public:
     void copy();
     void paste();
     bool isPasteEnabled() const { return m_pasteEnabled; }
-    void cancelladati();
-    void controlla();
+    void clearCard(); // cancelladati: contact card and job card
+    void check();     // controlla
 
     // Job card.
     const CardFields &job() const { return m_job; }
@@ -109,29 +128,32 @@ public:
     int jobNumber() const { return m_jobNumber; }
     QString jobCaption() const;
     void setJobNumber(int number); // scrollalav_Change
-    void salvascheda();
-    void cancellalavoro();
+    void saveJob();  // salvascheda
+    void clearJob(); // cancellalavoro
     // The checks of the job-card buttons; true when the companion window may open.
     bool checkPhases();  // lavor
     bool checkLetters(); // modalit
     bool checkLedger();  // accont
-    // Records the return point and prepares the archive (cartel); true when
-    // the archive is to be gathered and shown.
-    bool cartel();
+    // Records the return point and prepares the archive; true when the
+    // archive is to be gathered and shown. From the registry's own button
+    // it asks first whether the cards shown were saved.
+    bool openArchive(From from); // cartel
 
     // Registry state.
     QString currentCardKey() const { return m_cardKey; }
     NameKind currentKind() const { return m_kind; }
     int currentPosition() const { return m_position; }
     int selectedRow() const { return m_selectedRow; }
+    // The name and job card open, as the windows of a job card take it.
+    OpenCard openCard() const;
     const ReturnPoint &returnPoint() const { return m_returnPoint; }
-    bool ledgerFlag = false;
-    bool archiveMenuFlag = false;
+    // Records where the registry stands, for the way back from another window.
+    void recordReturnPoint();
     // Brings back the recorded return point (fin2 of the other windows).
-    void returnToRecordedPoint();
+    void returnToRecordedPoint() override;
+    bool admits(WindowId window, From from) override;
 
-    QString passo() const { return m_passo; }
-    void aggiornapasso();
+    void updateStepHint(); // aggiornapasso
 
     // Runs one of the registry prints with its step hints: "sto caricando
     // WORD" while composing, "ho visualizzato i dati su WORD" once the
@@ -140,9 +162,6 @@ public:
 
     // The name of the job card file of the open name and job number.
     QString jobCardFileName() const;
-
-signals:
-    void changed();
 
 private:
     static int index(NameKind kind) { return kind == NameKind::Customer ? 0 : 1; }
@@ -153,11 +172,9 @@ private:
     void removeNameFiles(const QString &nameKey, NameKind kind);
     // Shows the refusal unless the condition holds; returns the condition.
     bool require(bool condition, Dialogs::Icon icon, const QString &refusal);
-    QString helpTitle() const;
 
-    Session &m_session;
     std::array<NameList, 2> m_lists;
-    std::array<int, 2> m_scroll{1, 1};
+    std::array<ScrolledRows, 2> m_scroll{listRows, listRows};
     std::array<std::array<bool, visibleRows>, 2> m_options{};
     CardFields m_contact;
     CardFields m_job;
@@ -171,5 +188,4 @@ private:
     int m_position = 0;
     int m_selectedRow = 1;
     ReturnPoint m_returnPoint;
-    QString m_passo;
 };

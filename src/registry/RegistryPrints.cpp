@@ -5,7 +5,7 @@
 #include "registry/RegistryModel.h"
 #include "settings/StudioLetterhead.h"
 #include "shell/Dialogs.h"
-#include "shell/Session.h"
+#include "shell/Workspace.h"
 
 namespace {
 
@@ -35,9 +35,8 @@ void fillCardTable(DocumentBuilder &document, const char *secondHeading,
 
 } // namespace
 
-RegistryPrints::RegistryPrints(Session &session, const QDateTime &when)
-    : m_session(session), m_registry(session.registry()), m_document(session.documents()),
-      m_when(when)
+RegistryPrints::RegistryPrints(Workspace &workspace, RegistryModel &registry, const QDateTime &when)
+    : m_workspace(workspace), m_registry(registry), m_document(workspace.documents()), m_when(when)
 {}
 
 QString RegistryPrints::stamp() const
@@ -66,7 +65,7 @@ void RegistryPrints::begin(const QString &name, int blankLines)
 {
     m_document.start(name.trimmed());
     m_document.setFont(BaseFont::name(), 12);
-    StudioLetterhead::type(m_document, m_session.studio());
+    StudioLetterhead::type(m_document, m_workspace.studio());
     m_document.type(QString(blankLines, QChar(u'\r')));
 }
 
@@ -118,8 +117,8 @@ void RegistryPrints::contactBlock(const QString &kindWord, const CardFields &con
 OutputResult RegistryPrints::contactCard()
 {
     if (m_registry.currentCardKey().isEmpty()) {
-        m_session.dialogs().message(
-            Dialogs::Icon::Critical, m_session.values().checkTitle,
+        m_workspace.dialogs().message(
+            Dialogs::Icon::Critical, m_workspace.values().checkTitle,
             QStringLiteral("Non è stato scelto alcun cliente o fornitore."));
         return {};
     }
@@ -145,7 +144,7 @@ OutputResult RegistryPrints::contactCards()
     if (names.count() == 0)
         contactBlock(word, CardFields{}, Series::All);
     for (int i = 1; i <= names.count(); ++i) {
-        const auto card = RegistryFiles::readContactCard(m_session.dataFolder(), names.name(i));
+        const auto card = RegistryFiles::readContactCard(m_workspace.dataFolder(), names.name(i));
         contactBlock(word, card.value_or(CardFields{}), Series::All);
     }
     return m_document.finish();

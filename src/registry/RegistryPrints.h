@@ -9,7 +9,7 @@
 
 class DocumentBuilder;
 class RegistryModel;
-class Session;
+class Workspace;
 
 // The six prints of the registry window, each a new document that begins
 // with the studio letterhead: the customer or supplier list, the contact
@@ -24,7 +24,8 @@ public:
     static QString finishedHint() { return QStringLiteral("ho visualizzato i dati su WORD"); }
 
     // The time names the list documents ("elenco clienti 2026-12-12 10.31").
-    explicit RegistryPrints(Session &session, const QDateTime &when = QDateTime::currentDateTime());
+    RegistryPrints(Workspace &workspace, RegistryModel &registry,
+                   const QDateTime &when = QDateTime::currentDateTime());
 
     // stampaclienti, stampafornitori: every name of the list, in list order.
     OutputResult nameList(NameKind kind);
@@ -56,7 +57,7 @@ private:
     QString kindWord() const;
     QString stamp() const;
 
-    Session &m_session;
+    Workspace &m_workspace;
     RegistryModel &m_registry;
     DocumentBuilder &m_document;
     QDateTime m_when;

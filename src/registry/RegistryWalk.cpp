@@ -1,18 +1,19 @@
 #include "registry/RegistryWalk.h"
 
 #include "registry/RegistryModel.h"
-#include "shell/Session.h"
+#include "shell/Workspace.h"
 
 #include <QDir>
 
 #include <algorithm>
 
-RegistryWalk::RegistryWalk(Session &session) : m_session(session) {}
+RegistryWalk::RegistryWalk(Workspace &workspace, RegistryModel &registry)
+    : m_workspace(workspace), m_registry(registry)
+{}
 
 void RegistryWalk::walk(NameKind kind, Cards cards, const Work &work)
 {
-    RegistryModel &registry = m_session.registry();
-    const NameList &names = registry.list(kind);
+    const NameList &names = m_registry.list(kind);
     const int count = names.count();
     m_listed = cards == Cards::All;
     m_listing.clear();
@@ -20,7 +21,7 @@ void RegistryWalk::walk(NameKind kind, Cards cards, const Work &work)
         // Unsorted names only: sorting, or telling files from folders, would
         // cost more than the listing itself on a folder of 100,000 files.
         const QStringList files =
-            QDir(m_session.dataFolder().path())
+            QDir(m_workspace.dataFolder().path())
                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                            QDir::Unsorted);
         m_listing = QSet<QString>(files.cbegin(), files.cend());
@@ -34,20 +35,23 @@ void RegistryWalk::walk(NameKind kind, Cards cards, const Work &work)
         const auto contact =
             visit.nameKey.isEmpty()
                 ? std::nullopt
-                : RegistryFiles::readContactCard(m_session.dataFolder(), visit.nameKey);
+                : RegistryFiles::readContactCard(m_workspace.dataFolder(), visit.nameKey);
         visit.contact = contact.value_or(CardFields{});
         visit.cardKey = contact ? FileNames::cardKey(visit.nameKey, kind) : QString();
         visitCards(visit, cards, work);
     }
     m_listed = false;
     m_listing.clear();
-    if (count > 0)
-        showLastVisited(kind, count, visit.jobNumber);
+    // The registry shows the last name and job card visited.
+    if (count > 0) {
+        m_registry.setScrollPosition(kind, count);
+        m_registry.openAt(kind, count, visit.jobNumber);
+    }
 }
 
 void RegistryWalk::visitCards(Visit &visit, Cards cards, const Work &work)
 {
-    const DataFolder &folder = m_session.dataFolder();
+    const DataFolder &folder = m_workspace.dataFolder();
     for (int n = 1; n <= FileNames::maxJobNumber; ++n) {
         visit.jobNumber = n;
         const auto job = visit.hasCard() && jobCardExists(visit.cardKey, n)
@@ -68,17 +72,7 @@ bool RegistryWalk::jobCardExists(const QString &cardKey, int jobNumber) const
 
 bool RegistryWalk::exists(const QString &fileName) const
 {
-    return m_listed ? m_listing.contains(fileName) : m_session.dataFolder().exists(fileName);
-}
-
-void RegistryWalk::showLastVisited(NameKind kind, int position, int jobNumber)
-{
-    RegistryModel &registry = m_session.registry();
-    // The list shows five rows: the last four positions are reached on the last page.
-    const int scroll = std::min(position, RegistryModel::maxScroll);
-    registry.setScrollPosition(kind, scroll);
-    registry.select(kind, position - scroll + 1);
-    registry.setJobNumber(jobNumber);
+    return m_listed ? m_listing.contains(fileName) : m_workspace.dataFolder().exists(fileName);
 }
 
 RegistryWalk::Place RegistryWalk::placeOf(const RegistryModel &registry)
@@ -96,17 +90,14 @@ void RegistryWalk::restore(RegistryModel &registry, const Place &place)
 {
     // The name open is found again by its place, not by the row it was
     // clicked in: the list may have been scrolled since.
-    int scroll = place.scrollPosition;
-    if (place.position > 0 &&
-        (place.position < scroll || place.position >= scroll + RegistryModel::visibleRows))
-        scroll = std::min(place.position, RegistryModel::maxScroll);
-    registry.setScrollPosition(place.kind, scroll);
+    registry.setScrollPosition(place.kind, place.scrollPosition);
     if (place.position > 0)
-        registry.select(place.kind, place.position - scroll + 1);
-    registry.setJobNumber(place.jobNumber);
+        registry.openAt(place.kind, place.position, place.jobNumber);
+    else
+        registry.setJobNumber(place.jobNumber);
     for (int field = 0; field < int(place.contact.size()); ++field) {
         registry.setContactField(field, place.contact[field]);
         registry.setJobField(field, place.job[field]);
     }
-    registry.aggiornapasso();
+    registry.updateStepHint();
 }

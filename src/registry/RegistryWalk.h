@@ -9,7 +9,7 @@
 #include <functional>
 
 class RegistryModel;
-class Session;
+class Workspace;
 
 // Visits every name of one registry list and its job cards, in the
 // registry's list order, reading the contact card and job card files
@@ -56,7 +56,7 @@ public:
         CardFields job;
     };
 
-    explicit RegistryWalk(Session &session);
+    RegistryWalk(Workspace &workspace, RegistryModel &registry);
 
     void walk(NameKind kind, Cards cards, const Work &work);
 
@@ -71,9 +71,8 @@ public:
 private:
     void visitCards(Visit &visit, Cards cards, const Work &work);
     bool jobCardExists(const QString &cardKey, int jobNumber) const;
-    void showLastVisited(NameKind kind, int position, int jobNumber);
-
-    Session &m_session;
+    Workspace &m_workspace;
+    RegistryModel &m_registry;
     bool m_listed = false;
     QSet<QString> m_listing;
 };

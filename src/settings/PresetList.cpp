@@ -12,21 +12,21 @@ void PresetList::setEntry(int number, const QString &text)
 
 void PresetList::setScrollPosition(int position)
 {
-    m_scroll = std::clamp(position, 1, maxScroll);
+    m_scroll.scrollTo(position);
 }
 
 std::array<PresetRow, PresetList::visibleRows> PresetList::rows() const
 {
     std::array<PresetRow, visibleRows> out;
     for (int i = 0; i < visibleRows; ++i)
-        out[i] = {m_scroll + i, entry(m_scroll + i)};
+        out[i] = {m_scroll.entry(i + 1), entry(m_scroll.entry(i + 1))};
     return out;
 }
 
 void PresetList::setRowText(int row, const QString &text)
 {
     if (row >= 1 && row <= visibleRows)
-        setEntry(m_scroll + row - 1, text);
+        setEntry(m_scroll.entry(row), text);
 }
 
 QStringList PresetList::used() const
@@ -61,7 +61,7 @@ void PresetList::assignFront(const QStringList &texts)
 void PresetList::clear()
 {
     m_entries.fill(QString());
-    m_scroll = 1;
+    m_scroll.scrollTo(1);
     recount();
 }
 

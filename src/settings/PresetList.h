@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/ScrolledRows.h"
 #include "store/StudioSettings.h"
 
 #include <QString>
@@ -20,9 +21,10 @@ struct PresetRow
 class PresetList
 {
 public:
-    static constexpr int capacity = StudioSettings::listCapacity;
-    static constexpr int visibleRows = 5;
-    static constexpr int maxScroll = capacity - visibleRows + 1; // 46
+    static constexpr ScrolledRows listRows{StudioSettings::listCapacity, 5};
+    static constexpr int capacity = listRows.capacity();
+    static constexpr int visibleRows = listRows.visibleRows();
+    static constexpr int maxScroll = listRows.maxScroll(); // 46
 
     // Entries are numbered 1 to capacity.
     const QString &entry(int number) const { return m_entries.at(number - 1); }
@@ -30,7 +32,7 @@ public:
     int count() const { return m_count; }
 
     // The number of the entry in the first row, 1 to maxScroll.
-    int scrollPosition() const { return m_scroll; }
+    int scrollPosition() const { return m_scroll.position(); }
     void setScrollPosition(int position);
 
     std::array<PresetRow, visibleRows> rows() const;
@@ -55,5 +57,5 @@ private:
 
     std::array<QString, capacity> m_entries;
     int m_count = 0;
-    int m_scroll = 1;
+    ScrolledRows m_scroll = listRows;
 };

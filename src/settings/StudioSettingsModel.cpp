@@ -3,7 +3,7 @@
 #include "docout/DocumentBuilder.h"
 #include "settings/StudioPrint.h"
 #include "shell/Dialogs.h"
-#include "shell/Session.h"
+#include "shell/Workspace.h"
 #include "store/StudioFile.h"
 
 #include <algorithm>
@@ -19,30 +19,25 @@ const QString noStoredData = QStringLiteral(
 
 } // namespace
 
-StudioSettingsModel::StudioSettingsModel(Session &session) : m_session(session)
+StudioSettingsModel::StudioSettingsModel(Workspace &workspace) : WindowModel(workspace)
 {
     m_fields[P1] = QStringLiteral("2");
     m_fields[P2] = QStringLiteral("20");
     m_fields[P3] = QStringLiteral("20");
 }
 
-QString StudioSettingsModel::helpTitle() const
-{
-    return m_session.values().helpTitle;
-}
-
 void StudioSettingsModel::load()
 {
-    aggiornapasso();
+    updateStepHint();
     m_phases.setScrollPosition(1);
     m_expenseTypes.setScrollPosition(1);
-    apri();
+    readFile();
 }
 
-void StudioSettingsModel::apri()
+void StudioSettingsModel::readFile()
 {
-    const StudioReading reading = StudioFile::read(m_session.dataFolder());
-    StudioSettings &inEffect = m_session.studio();
+    const StudioReading reading = StudioFile::read(workspace().dataFolder());
+    StudioSettings &inEffect = workspace().studio();
     if (reading.percassa)
         inEffect.percassa = *reading.percassa;
     if (reading.periva)
@@ -67,14 +62,14 @@ void StudioSettingsModel::apri()
     publish();
     emit changed();
     if (!reading.complete)
-        m_session.dialogs().message(Dialogs::Icon::Critical, helpTitle(), noStoredData);
+        tell(Dialogs::Icon::Critical, noStoredData);
 }
 
 void StudioSettingsModel::setField(Field field, const QString &text)
 {
     m_fields[field] = text;
     if (field <= Den)
-        m_session.studio().*sharedFields[field] = text;
+        workspace().studio().*sharedFields[field] = text;
 }
 
 const PresetList &StudioSettingsModel::list(List which) const
@@ -101,47 +96,45 @@ void StudioSettingsModel::setRowText(List which, int row, const QString &text)
 
 bool StudioSettingsModel::check(CheckRequest request)
 {
-    Dialogs &dialogs = m_session.dialogs();
     const auto anyEmpty = [this](int first, int last) {
         return std::any_of(m_fields.begin() + first, m_fields.begin() + last + 1,
                            [](const QString &text) { return text.isEmpty(); });
     };
     if (anyEmpty(Rag, Piv)) {
-        dialogs.message(Dialogs::Icon::Critical, helpTitle(),
-                        QStringLiteral("Digitare i dati essenziali dello studio nei campi indicati "
-                                       "con giallo intenso."));
+        tell(Dialogs::Icon::Critical, QStringLiteral("Digitare i dati essenziali dello studio nei "
+                                                     "campi indicati con giallo intenso."));
         return false;
     }
     if (anyEmpty(Den, P3)) {
-        dialogs.message(Dialogs::Icon::Critical, helpTitle(),
-                        QStringLiteral("Digitare i dati per le impostazioni generali."));
+        tell(Dialogs::Icon::Critical,
+             QStringLiteral("Digitare i dati per le impostazioni generali."));
         return false;
     }
     if (m_phases.count() == 0) {
-        dialogs.message(Dialogs::Icon::Critical, helpTitle(),
-                        QStringLiteral("Digitare le fasi lavorative di riferimento per tutti i "
-                                       "lavori dello studio."));
+        tell(Dialogs::Icon::Critical, QStringLiteral("Digitare le fasi lavorative di riferimento "
+                                                     "per tutti i lavori dello studio."));
         return false;
     }
     if (request == CheckRequest::BySaveOrProceed)
         return true;
     if (m_expenseTypes.count() == 0) {
-        dialogs.message(Dialogs::Icon::Information, m_session.values().checkTitle,
-                        QStringLiteral("Non hai digitato le spese tipiche per i lavori dello "
-                                       "studio: saranno usate le voci preimpostate."));
+        tell(Dialogs::Icon::Information,
+             QStringLiteral("Non hai digitato le spese tipiche per i lavori dello studio: "
+                            "saranno usate le voci preimpostate."),
+             Title::Check);
     } else {
-        dialogs.message(Dialogs::Icon::Information, m_session.values().checkTitle,
-                        QStringLiteral("I dati sono stati immessi correttamente"));
+        tell(Dialogs::Icon::Information, QStringLiteral("I dati sono stati immessi correttamente"),
+             Title::Check);
     }
     return true;
 }
 
-void StudioSettingsModel::controlla()
+void StudioSettingsModel::check()
 {
     check(CheckRequest::ByUser);
 }
 
-bool StudioSettingsModel::salva()
+bool StudioSettingsModel::save()
 {
     if (!check(CheckRequest::BySaveOrProceed))
         return false;
@@ -151,27 +144,25 @@ bool StudioSettingsModel::salva()
     m_expenseTypes.closeGaps();
     publish();
     emit changed();
-    if (!StudioFile::write(m_session.dataFolder(), shown())) {
-        m_session.dialogs().message(
-            Dialogs::Icon::Critical, helpTitle(),
-            QStringLiteral("Non è stato possibile archiviare i dati dello studio: verificare lo "
-                           "spazio su disco e i permessi della cartella dei dati."));
+    if (!StudioFile::write(workspace().dataFolder(), shown())) {
+        tell(Dialogs::Icon::Critical,
+             QStringLiteral("Non è stato possibile archiviare i dati dello studio: verificare lo "
+                            "spazio su disco e i permessi della cartella dei dati."));
         return false;
     }
     return true;
 }
 
-bool StudioSettingsModel::procedi()
+bool StudioSettingsModel::proceed()
 {
     if (check(CheckRequest::BySaveOrProceed))
         return true;
-    m_session.dialogs().message(
-        Dialogs::Icon::Critical, helpTitle(),
-        QStringLiteral("Attenzione: digitare tutti i dati richiesti per procedere correttamente."));
+    tell(Dialogs::Icon::Critical, QStringLiteral("Attenzione: digitare tutti i dati richiesti per "
+                                                 "procedere correttamente."));
     return false;
 }
 
-void StudioSettingsModel::cancella()
+void StudioSettingsModel::clear()
 {
     for (QString &text : m_fields)
         text.clear();
@@ -181,40 +172,34 @@ void StudioSettingsModel::cancella()
     emit changed();
 }
 
-void StudioSettingsModel::stampa()
+void StudioSettingsModel::print()
 {
-    const QString own = m_passo;
-    setPasso(QStringLiteral("sto caricando WORD per la stampa dei dati dello studio"));
-    DocumentBuilder &document = m_session.documents();
+    const QString own = stepHint();
+    setStepHint(QStringLiteral("sto caricando WORD per la stampa dei dati dello studio"));
+    DocumentBuilder &document = workspace().documents();
     StudioPrint::compose(document, shown());
     const OutputResult result = document.finish();
     // A document that did not reach the word processor is not "shown": the
     // user has been told why, and the hint goes back to what it said.
-    setPasso(result.status == OutputResult::Status::Opened
+    setStepHint(result.status == OutputResult::Status::Opened
                  ? QStringLiteral("ho visualizzato i dati su WORD")
                  : own);
 }
 
-void StudioSettingsModel::aggiornapasso()
+void StudioSettingsModel::updateStepHint()
 {
     const auto anyEmpty = [this](int first, int last) {
         return std::any_of(m_fields.begin() + first, m_fields.begin() + last + 1,
                            [](const QString &text) { return text.isEmpty(); });
     };
     if (anyEmpty(Rag, Piv))
-        setPasso(QStringLiteral("digitare i dati essenziali dello studio nei campi indicati con "
-                                "giallo intenso"));
+        setStepHint(QStringLiteral("digitare i dati essenziali dello studio nei campi indicati "
+                                   "con giallo intenso"));
     else if (anyEmpty(Den, P3))
-        setPasso(QStringLiteral("digitare i dati per le impostazioni generali"));
+        setStepHint(QStringLiteral("digitare i dati per le impostazioni generali"));
     else if (m_phases.count() == 0)
-        setPasso(QStringLiteral("digitare le fasi lavorative di riferimento per tutti i lavori "
-                                "dello studio"));
-}
-
-void StudioSettingsModel::setPasso(const QString &text)
-{
-    m_passo = text;
-    emit changed();
+        setStepHint(QStringLiteral("digitare le fasi lavorative di riferimento per tutti i "
+                                   "lavori dello studio"));
 }
 
 QStringList StudioSettingsModel::inlineHelp() const
@@ -246,7 +231,7 @@ StudioSettings StudioSettingsModel::shown() const
 
 void StudioSettingsModel::publish()
 {
-    StudioSettings &inEffect = m_session.studio();
+    StudioSettings &inEffect = workspace().studio();
     for (int i = 0; i < int(sharedFields.size()); ++i)
         inEffect.*sharedFields[i] = m_fields[i];
     inEffect.fasi = m_phases.used();

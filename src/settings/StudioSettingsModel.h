@@ -1,21 +1,21 @@
 #pragma once
 
 #include "settings/PresetList.h"
+#include "shell/WindowModel.h"
 #include "store/StudioSettings.h"
 
-#include <QObject>
 #include <QString>
 
 #include <array>
 
-class Session;
+class Workspace;
 
 // The studio window (datistudio): the studio's identity, the general
 // settings and the two preset lists, read from and saved to the studio
-// settings file. The program-wide settings in session.studio() follow the
+// settings file. The program-wide settings in workspace.studio() follow the
 // window: the identity, the fund name and the lists as they are typed, the
 // three percentages only when the file is read.
-class StudioSettingsModel : public QObject
+class StudioSettingsModel : public WindowModel
 {
     Q_OBJECT
 
@@ -51,15 +51,15 @@ public:
         ExpenseTypes // tipispesa
     };
 
-    explicit StudioSettingsModel(Session &session);
+    explicit StudioSettingsModel(Workspace &workspace);
 
     // Opening the window: the step hint, both lists on entry 1, then the
     // settings file is read.
     void load();
-    // "&Apri...": reads the settings file. When it is missing or unreadable
-    // the user is told, the fields keep what they show, and what was read
-    // before the failure (percentages, list entries) stays in effect.
-    void apri();
+    // Reads the settings file. When it is missing or unreadable the user is
+    // told, the fields keep what they show, and what was read before the
+    // failure (percentages, list entries) stays in effect.
+    void readFile(); // "&Apri..."
 
     const QString &field(Field field) const { return m_fields[field]; }
     void setField(Field field, const QString &text);
@@ -68,28 +68,23 @@ public:
     void setScrollPosition(List which, int position); // VScroll1_Change / VScroll2_Change
     void setRowText(List which, int row, const QString &text);
 
-    // "&Controlla dati immessi": tells the first problem found, or that the
-    // data are complete.
-    void controlla();
-    // "&Salva": checks, closes the gaps of the lists and writes the file.
-    // True when the file was written.
-    bool salva();
-    // "&Procedi": true when the check passes and the registry may be shown.
-    bool procedi();
+    // Tells the first problem found, or that the data are complete.
+    void check(); // "&Controlla dati immessi"
+    // Checks, closes the gaps of the lists and writes the file. True when
+    // the file was written.
+    bool save(); // "&Salva"
+    // True when the check passes and the registry may be shown.
+    bool proceed(); // "&Procedi"
     // Empties every field and both lists; the percentages in effect stay.
-    void cancella();
-    // "S&tampa dati finestra": the studio print, without any check.
-    void stampa();
+    void clear();
+    // The studio print, without any check.
+    void print(); // "S&tampa dati finestra"
 
-    QString passo() const { return m_passo; }
     QStringList inlineHelp() const;
 
     // The window's data as settings: the fields (the percentages as typed in
     // p1, p2, p3) and the used entries of both lists.
     StudioSettings shown() const;
-
-signals:
-    void changed();
 
 private:
     enum class CheckRequest
@@ -100,16 +95,12 @@ private:
 
     PresetList &mutableList(List which);
     bool check(CheckRequest request);
-    void aggiornapasso();
-    void setPasso(const QString &text);
+    void updateStepHint();
     // Copies the identity, the fund name and the lists into the settings in
     // effect.
     void publish();
-    QString helpTitle() const;
 
-    Session &m_session;
     std::array<QString, fieldCount> m_fields;
     PresetList m_phases;
     PresetList m_expenseTypes;
-    QString m_passo;
 };

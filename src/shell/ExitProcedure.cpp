@@ -1,7 +1,7 @@
 #include "shell/ExitProcedure.h"
 
 #include "shell/Dialogs.h"
-#include "shell/Session.h"
+#include "shell/Workspace.h"
 
 namespace ExitProcedure {
 
@@ -20,12 +20,12 @@ const QStringList &unloadOrder()
     return order;
 }
 
-bool confirm(const Session &session)
+bool confirm(const Workspace &workspace)
 {
-    const auto answer = session.dialogs().ask(
+    const auto answer = workspace.dialogs().ask(
         Dialogs::Icon::Question,
         QStringLiteral("Attenzione: i dati non archiviati andranno persi !"),
-        QStringLiteral("Vuoi uscire da ") + session.values().productTitle + u'?',
+        QStringLiteral("Vuoi uscire da ") + workspace.values().productTitle + u'?',
         Dialogs::Buttons::YesNo, Dialogs::Answer::No);
     return answer != Dialogs::Answer::No;
 }

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-class Session;
+class Workspace;
 
 // The exit procedure (uscita): one question, then every loaded window is
 // unloaded in a fixed order without saving.
@@ -12,6 +12,6 @@ namespace ExitProcedure {
 const QStringList &unloadOrder();
 
 // Asks whether to leave; true unless the answer is No (the default).
-bool confirm(const Session &session);
+bool confirm(const Workspace &workspace);
 
 } // namespace ExitProcedure

@@ -1,7 +1,26 @@
 #pragma once
 
 #include <QList>
+#include <QRect>
 #include <QString>
+
+#include <optional>
+
+// The ten working windows, numbered as the program numbers them
+// ("Fi&nestra n.5 di 10").
+enum class WindowId
+{
+    Studio = 1,
+    Registry,
+    Phases,
+    Letters,
+    Ledger,
+    Invoices,
+    Archive,
+    Statistics,
+    Maxims,
+    Templates,
+};
 
 // The actions of the frame shared by the ten working windows: menus,
 // toolbar and buttons are built from this one table.
@@ -36,6 +55,8 @@ enum class FrameAction
     ExitButton,
     GuideButton,
     AiutoButton,
+    // The button beside the step hint that leads on to another window.
+    ForwardButton,
 };
 
 struct FrameActionInfo
@@ -46,15 +67,73 @@ struct FrameActionInfo
     QString tooltip;
 };
 
-// One working window: its number, name, title, guide and the question of
-// its own entry.
-struct WorkingWindowInfo
+// How the entries of the other windows reach a window.
+enum class Reach
 {
-    int number;
+    // The window itself is shown.
+    Direct,
+    // The registry, brought back to the point it recorded.
+    RecordedPoint,
+    // The registry is shown, then its job-card check decides (the phase sheet).
+    RegistryShownThenChecked,
+    // The registry comes back to its recorded point, then its job-card check
+    // decides (the letter book, the ledger).
+    RecordedPointThenChecked,
+    // The registry's check alone decides (the archive).
+    RegistryChecked,
+};
+
+// The row at the bottom of a window: the step hint, the help, guide and exit
+// buttons, where they stand on the canvas and what they say where it differs.
+struct BottomBar
+{
+    QRect passo{6, 374, 346, 22};
+    QRect aiuto{358, 374, 66, 22};
+    QRect guide{428, 374, 102, 22};
+    QRect exit{566, 374, 68, 22};
+    QString passoTooltip;
+    QString aiutoTooltip;   // empty: the frame's
+    QString guideTooltip;   // empty: the frame's
+    QString exitObjectName; // empty: the frame's
+    QString exitCaption;    // empty: the frame's
+};
+
+// A button beside the step hint that runs a frame entry.
+struct ForwardButton
+{
+    QString objectName;
+    QString caption;
+    QString tooltip;
+    QRect geometry;
+    FrameAction action;
+};
+
+// Toolbar positions 1 to 4, 22 and 23, which differ by window: 1 and 2
+// run the same entry.
+struct OwnToolbar
+{
+    FrameAction openSave, remove, print, check, clear;
+    bool resultsPrint = false; // position 4 prints "risultati della richiesta"
+};
+
+// One working window as the frame builds it.
+struct WindowSpec
+{
+    WindowId id;
     QString objectName;
     QString title;
     QString guide;
     QString ownQuestion;
+    Reach reach = Reach::Direct;
+    OwnToolbar toolbar;
+    BottomBar bottom;
+    std::optional<ForwardButton> forward;
+    // The File menu's print entry, where it differs from the frame's.
+    QString printCaption;
+    QString printObjectName;
+    // The Edit menu's clearing entry, and whether it has one for the job card.
+    QString clearCaption;
+    bool clearsJob = false;
 };
 
 // One toolbar position: a separator or an action with its tooltip.
@@ -68,16 +147,22 @@ struct ToolbarPosition
 namespace FrameTable {
 
 const FrameActionInfo &action(FrameAction id);
-const QList<WorkingWindowInfo> &workingWindows();
-const WorkingWindowInfo &workingWindow(int number);
-FrameAction finAction(int number);
-// 1 to 10 for Fin1 to Fin10, 0 for other actions.
-int finNumber(FrameAction action);
+
+const QList<WindowSpec> &windows();
+const WindowSpec &window(WindowId id);
+// The object name a window is known by ("anagrafica").
+QString objectName(WindowId id);
+// The working window of an object name, if it is one.
+std::optional<WindowId> windowNamed(const QString &objectName);
+
+// Fin1 to Fin10: the entries that show a working window.
+FrameAction showAction(WindowId id);
+std::optional<WindowId> shownWindow(FrameAction action);
 
 // The 24 positions of the toolbar of a working window.
-QList<ToolbarPosition> toolbar(int windowNumber);
+QList<ToolbarPosition> toolbar(WindowId id);
 
 // The caption of the window's own entry at the right end of the menu bar.
-QString finestraCaption(int windowNumber);
+QString finestraCaption(WindowId id);
 
 } // namespace FrameTable

@@ -15,10 +15,10 @@ const QStringList PrintingStudio::letterhead = {"ing.",
                                                 "sito: www.studiorossi.it"};
 
 PrintingStudio::PrintingStudio(const QString &fixture, const QDateTime &printTime)
-    : TestStudio(fixture), studio(session), prints(session, printTime)
+    : TestStudio(fixture), studio(session.studioSettings()),
+      prints(session, session.registry(), printTime)
 {
-    session.registry().load();
-    studio.load();
+    session.openRegistry();
     dialogs.clear();
 }
 

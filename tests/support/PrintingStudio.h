@@ -9,8 +9,8 @@
 #include <QDateTime>
 #include <QStringList>
 
-// A studio ready for the registry's prints: the registry loaded and the
-// studio settings read as at start-up, on a copy of a fixture folder (by
+// A studio ready for the registry's prints: the registry opened as at
+// start-up (the lists and the studio settings read), on a copy of a fixture folder (by
 // default "prints-registry"), with the dialogs shown while loading forgotten.
 class PrintingStudio : public TestStudio
 {
@@ -24,6 +24,6 @@ public:
     // Scrolls the list so that the name stands in row 1, and selects it.
     void open(NameKind kind, const QString &name);
 
-    StudioSettingsModel studio;
+    StudioSettingsModel &studio;
     RegistryPrints prints;
 };

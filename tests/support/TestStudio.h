@@ -3,7 +3,7 @@
 #include "FakeDialogs.h"
 #include "RecordingOpener.h"
 
-#include "shell/Session.h"
+#include "app/Session.h"
 
 #include <QString>
 #include <QTemporaryDir>

@@ -4,7 +4,7 @@
 #include "accounts/LedgerAmount.h"
 #include "accounts/LedgerModel.h"
 #include "shell/Money.h"
-#include "shell/Session.h"
+#include "shell/Workspace.h"
 #include "shell/ui/CanvasControls.h"
 #include "shell/ui/WindowManager.h"
 
@@ -105,15 +105,14 @@ QString difference(const std::optional<qint64> &cents)
 
 } // namespace
 
-LedgerWindow::LedgerWindow(WindowManager &manager)
-    : WorkingWindow(manager, 5), m_model(session().ledger())
+LedgerWindow::LedgerWindow(WindowManager &manager, LedgerModel &model)
+    : WorkingWindow(manager, WindowId::Ledger), m_model(model)
 {
     buildIncome();
     buildOutgoings();
     buildCommands();
     connect(&m_model, &LedgerModel::changed, this, &LedgerWindow::refresh);
     connect(&m_model, &LedgerModel::busyChanged, this, &LedgerWindow::showBusy);
-    finishLayout();
     refresh();
 }
 
@@ -288,7 +287,7 @@ void LedgerWindow::buildOutgoings()
     label(frame, QStringLiteral("lbluscite_9"), QStringLiteral("+-"),
           cell(outgoingDifference, 14, 14), headerStyle, differenceTip);
 
-    const QStringList types = ExpenseTypes::offered(session().studio());
+    const QStringList types = ExpenseTypes::offered(workspace().studio());
     for (int i = 0; i < 5; ++i) {
         const int top = rowTop + i * rowStep;
         OutgoingRowWidgets &row = m_outgoingRows[i];
@@ -355,25 +354,10 @@ void LedgerWindow::buildOutgoings()
 
 void LedgerWindow::buildCommands()
 {
-    // Two lines: the longer hints wrap.
-    passo()->setGeometry(4, 368, 290, 30);
     auto *print = button(canvas(), QStringLiteral("stampa"), QStringLiteral("&Stampa"),
                          QRect(298, 372, 52, 22),
                          QStringLiteral("cliccare per stampare i dati della finestra"));
     print->setEnabled(false); // the ledger print is not available yet
-    auto *registry = button(canvas(), QStringLiteral("Command5"), QStringLiteral("A&nagrafica"),
-                            QRect(354, 372, 68, 22),
-                            QStringLiteral("cliccare per visualizzare la finestra Anagrafica"));
-    connect(registry, &QPushButton::clicked, this, [this] { trigger(FrameAction::Fin2); });
-    auto *aiuto = findChild<QPushButton *>(QStringLiteral("aiuto"));
-    aiuto->setGeometry(426, 372, 54, 22);
-    aiuto->setToolTip(QStringLiteral("cliccare per avere indicazioni sulla immissione dei dati"));
-    auto *guide = findChild<QPushButton *>(QStringLiteral("guidainlinea"));
-    guide->setGeometry(484, 372, 84, 22);
-    guide->setToolTip(QStringLiteral("cliccare per visualizzare il Sommario della guida"));
-    exitButton()->setObjectName(QStringLiteral("cmdesci"));
-    exitButton()->setText(QStringLiteral("US&CITA"));
-    exitButton()->setGeometry(572, 372, 62, 22);
 }
 
 void LedgerWindow::open()
@@ -402,7 +386,7 @@ void LedgerWindow::refresh()
     m_refreshing = true;
     refreshIncome();
     refreshOutgoings();
-    passo()->setText(m_model.passo());
+    passo()->setText(m_model.stepHint());
     m_refreshing = false;
 }
 
@@ -527,12 +511,4 @@ QStringList LedgerWindow::inlineHelp() const
         QStringLiteral("- le spese sono rilevanti fiscalmente solo per le schede dei fornitori;"),
         QStringLiteral("- archiviare i dati inseriti o modificati."),
     };
-}
-
-void LedgerWindow::buildPrintMenu(QMenu *fileMenu)
-{
-    QAction *print = addFrameAction(FrameAction::FilePrint, fileMenu);
-    print->setText(QStringLiteral("S&tampa dati finestra"));
-    // The name "stampa" belongs to the window's print button.
-    print->setObjectName(QStringLiteral("stampare"));
 }

@@ -21,7 +21,7 @@ class LedgerWindow : public WorkingWindow
     Q_OBJECT
 
 public:
-    explicit LedgerWindow(WindowManager &manager);
+    LedgerWindow(WindowManager &manager, LedgerModel &model);
 
     // Fills the window from the registry's open job card and shows it.
     void open() override;
@@ -30,7 +30,6 @@ protected:
     bool handle(FrameAction id) override;
     bool isEnabled(FrameAction id) const override;
     QStringList inlineHelp() const override;
-    void buildPrintMenu(QMenu *fileMenu) override;
 
 private:
     struct IncomeRowWidgets

@@ -2,7 +2,6 @@
 
 #include "registry/RegistryModel.h"
 #include "registry/RegistryPrints.h"
-#include "shell/Session.h"
 #include "shell/ui/CanvasControls.h"
 #include "shell/ui/WindowManager.h"
 
@@ -35,41 +34,24 @@ const QString lightCyan = CanvasControls::lightCyan();
 
 } // namespace
 
-RegistryWindow::RegistryWindow(WindowManager &manager)
-    : WorkingWindow(manager, 2), m_model(session().registry())
+RegistryWindow::RegistryWindow(WindowManager &manager, RegistryModel &model)
+    : WorkingWindow(manager, WindowId::Registry), m_model(model)
 {
     buildList(NameKind::Customer);
     buildList(NameKind::Supplier);
     buildContactCard();
     buildJobCard();
-    auto *statistics = button(canvas(), QStringLiteral("cmdavanti"), QStringLiteral("&Statistiche"),
-                              QRect(310, 374, 78, 22),
-                              QStringLiteral("cliccare per visualizzare la finestra Statistiche"));
-    statistics->setEnabled(manager.isAvailable(QStringLiteral("statistiche")));
-    connect(statistics, &QPushButton::clicked, this, [this] { trigger(FrameAction::Fin8); });
-    passo()->setGeometry(6, 374, 300, 22);
-    passo()->setToolTip(
-        QStringLiteral("indicazioni sulla corretta procedura di immissione dei dati"));
-    findChild<QPushButton *>(QStringLiteral("aiuto"))->setGeometry(392, 374, 66, 22);
-    findChild<QPushButton *>(QStringLiteral("guidainlinea"))->setGeometry(462, 374, 98, 22);
-    exitButton()->setGeometry(564, 374, 70, 22);
     // The job-card buttons open windows built elsewhere; without them they stay off.
-    const std::pair<const char *, const char *> targets[] = {{"lavor", "lavorative"},
-                                                             {"modalit", "lettere"},
-                                                             {"accont", "acconti"},
-                                                             {"cartel", "archivio"},
-                                                             {"ccar", "archivio"}};
+    const std::pair<const char *, WindowId> targets[] = {{"lavor", WindowId::Phases},
+                                                         {"modalit", WindowId::Letters},
+                                                         {"accont", WindowId::Ledger},
+                                                         {"cartel", WindowId::Archive},
+                                                         {"ccar", WindowId::Archive}};
     for (const auto &[buttonName, window] : targets)
         findChild<QPushButton *>(QLatin1String(buttonName))
-            ->setEnabled(manager.isAvailable(QLatin1String(window)));
+            ->setEnabled(manager.isAvailable(window));
 
     connect(&m_model, &RegistryModel::changed, this, &RegistryWindow::refresh);
-    finishLayout();
-    m_model.load();
-    // Loading the studio window reads the studio settings file, so that the
-    // settings exist for every window (on a first run it says there are none).
-    manager.window(QStringLiteral("datistudio"));
-    m_model.aggiornapasso();
     refresh();
 }
 
@@ -250,15 +232,15 @@ void RegistryWindow::buildJobCard()
                 [this, i](const QString &text) { m_model.setJobField(i, text); });
         m_jobFields[i] = edit;
     }
-    connect(button(m_jobFrame, QStringLiteral("ccar"), QStringLiteral("Controlla"),
-                   QRect(240, 40 + 5 * 21, 68, 19),
-                   QStringLiteral("cliccare per controllare il numero di cartella disponibile")),
-            &QPushButton::clicked, this, &RegistryWindow::ccar);
+    // The folder check belongs to the archive.
+    button(m_jobFrame, QStringLiteral("ccar"), QStringLiteral("Controlla"),
+           QRect(240, 40 + 5 * 21, 68, 19),
+           QStringLiteral("cliccare per controllare il numero di cartella disponibile"));
     connect(button(m_jobFrame, QStringLiteral("salvascheda"), QStringLiteral("salva lavoro"),
                    QRect(206, 15, 102, 22),
                    QStringLiteral("cliccare per salvare i dati della scheda")),
             &QPushButton::clicked, this, [this] {
-                m_model.salvascheda();
+                m_model.saveJob();
                 refresh();
             });
 }
@@ -296,10 +278,7 @@ void RegistryWindow::refresh()
     m_paste->setEnabled(m_model.isPasteEnabled());
     m_jobFrame->setTitle(m_model.jobCaption());
     m_jobScroll->setValue(m_model.jobNumber());
-    if (passo()->text() != m_model.passo()) {
-        passo()->setText(m_model.passo());
-        passo()->repaint(); // shown at once, before a print's document work
-    }
+    showStepHint(m_model.stepHint());
     m_refreshing = false;
 }
 
@@ -308,35 +287,23 @@ bool RegistryWindow::handle(FrameAction id)
     using A = FrameAction;
     switch (id) {
     case A::FileOpen:
-        m_model.apri();
-        m_model.aggiornapasso();
+        m_model.readLists();
+        m_model.updateStepHint();
         return true;
     case A::FileDelete:
-        m_model.elimina();
+        m_model.deleteChosenFile();
         return true;
     case A::EditCheck:
-        m_model.controlla();
+        m_model.check();
         return true;
     case A::EditClear:
-        m_model.cancelladati();
+        m_model.clearCard();
         return true;
     case A::EditClearJob:
-        m_model.cancellalavoro();
+        m_model.clearJob();
         return true;
     case A::ToolbarPrint:
         print([](RegistryPrints &prints) { return prints.jobCard(); });
-        return true;
-    case A::Fin3:
-        lavor();
-        return true;
-    case A::Fin4:
-        modalit();
-        return true;
-    case A::Fin5:
-        accont();
-        return true;
-    case A::Fin7:
-        cartel();
         return true;
     default:
         return false;
@@ -411,40 +378,3 @@ void RegistryWindow::closeEvent(QCloseEvent *event)
     event->ignore();
     trigger(FrameAction::FileExit);
 }
-
-void RegistryWindow::lavor()
-{
-    if (m_model.checkPhases())
-        openWindow(QStringLiteral("lavorative"));
-}
-
-void RegistryWindow::modalit()
-{
-    if (m_model.checkLetters())
-        openWindow(QStringLiteral("lettere"));
-}
-
-void RegistryWindow::accont()
-{
-    if (m_model.checkLedger())
-        openWindow(QStringLiteral("acconti"));
-}
-
-bool RegistryWindow::cartel()
-{
-    if (!m_model.cartel())
-        return false;
-    // From another window's menu, that window shows the archive itself.
-    if (!m_model.archiveMenuFlag)
-        openWindow(QStringLiteral("archivio"));
-    return true;
-}
-
-// A companion window fills itself from the registry state when opened.
-void RegistryWindow::openWindow(const QString &name)
-{
-    if (auto *w = manager().windowAs<WorkingWindow>(name))
-        w->open();
-}
-
-void RegistryWindow::ccar() {}

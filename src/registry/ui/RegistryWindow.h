@@ -1,7 +1,6 @@
 #pragma once
 
 #include "docout/OutputResult.h"
-#include "shell/ui/JobCardButtons.h"
 #include "shell/ui/WorkingWindow.h"
 #include "store/FileNames.h"
 
@@ -21,18 +20,12 @@ class RegistryPrints;
 // The registry window (anagrafica): customer and supplier lists, the contact
 // card and the job card of the open name. It shows the registry model and
 // forwards the user's events to it.
-class RegistryWindow : public WorkingWindow, public JobCardButtons
+class RegistryWindow : public WorkingWindow
 {
     Q_OBJECT
 
 public:
-    explicit RegistryWindow(WindowManager &manager);
-
-    void lavor() override;
-    void modalit() override;
-    void accont() override;
-    bool cartel() override;
-    void ccar();
+    RegistryWindow(WindowManager &manager, RegistryModel &model);
 
 protected:
     bool handle(FrameAction id) override;
@@ -62,7 +55,6 @@ private:
     void buildContactCard();
     void buildJobCard();
     void refresh();
-    void openWindow(const QString &name);
     void print(const std::function<OutputResult(RegistryPrints &)> &compose);
 
     RegistryModel &m_model;

@@ -65,8 +65,8 @@ QLabel *captionLabel(QWidget *parent, const FieldLook &look, const QRect &geomet
 
 } // namespace
 
-StudioSettingsWindow::StudioSettingsWindow(WindowManager &manager)
-    : WorkingWindow(manager, 1), m_model(session())
+StudioSettingsWindow::StudioSettingsWindow(WindowManager &manager, StudioSettingsModel &model)
+    : WorkingWindow(manager, WindowId::Studio), m_model(model)
 {
     buildIdentity();
     buildGeneralSettings();
@@ -74,26 +74,7 @@ StudioSettingsWindow::StudioSettingsWindow(WindowManager &manager)
     buildList(Model::List::ExpenseTypes);
     buildNote();
 
-    // Two lines: the hints of this window are long.
-    passo()->setGeometry(6, 368, 300, 30);
-    passo()->setToolTip(
-        QStringLiteral("indicazioni sulla corretta procedura di immissione dei dati"));
-    auto *proceed = new QPushButton(QStringLiteral("&Procedi"), canvas());
-    proceed->setObjectName(QStringLiteral("cmdavanti"));
-    proceed->setToolTip(QStringLiteral("cliccare per visualizzare la finestra Anagrafica"));
-    proceed->setGeometry(310, 374, 78, 22);
-    connect(proceed, &QPushButton::clicked, this, [this] {
-        if (m_model.procedi())
-            trigger(FrameAction::Fin2);
-    });
-    findChild<QPushButton *>(QStringLiteral("aiuto"))->setGeometry(392, 374, 66, 22);
-    findChild<QPushButton *>(QStringLiteral("guidainlinea"))->setGeometry(462, 374, 98, 22);
-    exitButton()->setGeometry(564, 374, 70, 22);
-
     connect(&m_model, &StudioSettingsModel::changed, this, &StudioSettingsWindow::refresh);
-    finishLayout();
-    adaptFrameEntries();
-    m_model.load();
     refresh();
 }
 
@@ -191,12 +172,6 @@ void StudioSettingsWindow::buildNote()
     note->setToolTip(QStringLiteral("delucidazioni sui dati di questa finestra"));
 }
 
-// The frame's print entry is this window's print.
-void StudioSettingsWindow::adaptFrameEntries()
-{
-    frameAction(FrameAction::FilePrint)->setText(QStringLiteral("S&tampa dati finestra"));
-}
-
 StudioSettingsWindow::ListWidgets &StudioSettingsWindow::listWidgets(Model::List which)
 {
     return m_lists[which == Model::List::Phases ? 0 : 1];
@@ -218,11 +193,7 @@ void StudioSettingsWindow::refresh()
         }
         widgets.scroll->setValue(list.scrollPosition());
     }
-    if (passo()->text() != m_model.passo()) {
-        passo()->setText(m_model.passo());
-        // A print runs before the next paint: its waiting text shows now.
-        passo()->repaint();
-    }
+    showStepHint(m_model.stepHint());
     m_refreshing = false;
 }
 
@@ -231,20 +202,25 @@ bool StudioSettingsWindow::handle(FrameAction id)
     using A = FrameAction;
     switch (id) {
     case A::FileOpen:
-        m_model.apri();
+        m_model.readFile();
         return true;
     case A::FileSave:
-        m_model.salva();
+        m_model.save();
         return true;
     case A::FilePrint:
     case A::ToolbarPrint:
-        m_model.stampa();
+        m_model.print();
         return true;
     case A::EditCheck:
-        m_model.controlla();
+        m_model.check();
         return true;
     case A::ToolbarClear:
-        m_model.cancella();
+        m_model.clear();
+        return true;
+    case A::ForwardButton:
+        // The data are checked before going on.
+        if (m_model.proceed())
+            trigger(FrameAction::Fin2);
         return true;
     default:
         return false;

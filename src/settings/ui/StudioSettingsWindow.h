@@ -10,16 +10,14 @@ class QLineEdit;
 class QScrollBar;
 
 // The studio window (datistudio): the studio's identity, the general
-// settings and the two preset lists. Loaded hidden when the registry starts,
-// so that the settings file is read once at start-up.
+// settings and the two preset lists, as its model (read at start-up) holds
+// them.
 class StudioSettingsWindow : public WorkingWindow
 {
     Q_OBJECT
 
 public:
-    explicit StudioSettingsWindow(WindowManager &manager);
-
-    StudioSettingsModel &model() { return m_model; }
+    StudioSettingsWindow(WindowManager &manager, StudioSettingsModel &model);
 
 protected:
     bool handle(FrameAction id) override;
@@ -39,11 +37,10 @@ private:
     void buildGeneralSettings();
     void buildList(StudioSettingsModel::List which);
     void buildNote();
-    void adaptFrameEntries();
     void refresh();
     ListWidgets &listWidgets(StudioSettingsModel::List which);
 
-    StudioSettingsModel m_model;
+    StudioSettingsModel &m_model;
     std::array<QLineEdit *, StudioSettingsModel::fieldCount> m_fields{};
     std::array<ListWidgets, 2> m_lists;
     bool m_refreshing = false;

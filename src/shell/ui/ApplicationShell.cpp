@@ -1,15 +1,15 @@
 #include "shell/ui/ApplicationShell.h"
 
 #include "shell/MusicPlayer.h"
-#include "shell/Session.h"
+#include "shell/Workspace.h"
 #include "shell/ui/SplashWindow.h"
 #include "shell/ui/WindowManager.h"
 
 #include <QApplication>
 
-ApplicationShell::ApplicationShell(Session &session, WindowManager &windows, MusicPlayer &music)
-    : m_session(session), m_windows(windows), m_music(music),
-      m_splash(std::make_unique<SplashWindow>(session.values()))
+ApplicationShell::ApplicationShell(Workspace &workspace, WindowManager &windows, MusicPlayer &music)
+    : m_workspace(workspace), m_windows(windows), m_music(music),
+      m_splash(std::make_unique<SplashWindow>(workspace.values()))
 {
     connect(m_splash.get(), &SplashWindow::clicked, this, &ApplicationShell::openRegistry);
     connect(m_splash.get(), &SplashWindow::keyPressed, this, &ApplicationShell::keyOnSplash);
@@ -20,7 +20,7 @@ ApplicationShell::~ApplicationShell() = default;
 
 void ApplicationShell::start()
 {
-    m_music.open(m_session.dataFolder().filePath(MusicPlayer::splashMusicFileName()));
+    m_music.open(m_workspace.dataFolder().filePath(MusicPlayer::splashMusicFileName()));
     m_music.play();
     m_splash->show();
     m_splash->raise();

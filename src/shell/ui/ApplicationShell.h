@@ -5,7 +5,7 @@
 #include <memory>
 
 class MusicPlayer;
-class Session;
+class Workspace;
 class SplashWindow;
 class WindowManager;
 
@@ -17,7 +17,7 @@ class ApplicationShell : public QObject
     Q_OBJECT
 
 public:
-    ApplicationShell(Session &session, WindowManager &windows, MusicPlayer &music);
+    ApplicationShell(Workspace &workspace, WindowManager &windows, MusicPlayer &music);
     ~ApplicationShell() override;
 
     SplashWindow *splash() const { return m_splash.get(); }
@@ -32,7 +32,7 @@ private:
     void keyOnSplash();
     void exitConfirmed();
 
-    Session &m_session;
+    Workspace &m_workspace;
     WindowManager &m_windows;
     MusicPlayer &m_music;
     std::unique_ptr<SplashWindow> m_splash;

@@ -78,8 +78,8 @@ QIcon icon(int position, FrameAction action)
     default:
         break;
     }
-    if (const int n = FrameTable::finNumber(action))
-        return windowIcon(n);
+    if (const auto window = FrameTable::shownWindow(action))
+        return windowIcon(int(*window));
     switch (action) {
     case A::FileOpen:
         return drawn([](QPainter &p) {

@@ -1,8 +1,9 @@
 #include "shell/ui/WindowManager.h"
 
 #include "shell/ExitProcedure.h"
+#include "shell/ui/WorkingWindow.h"
 
-WindowManager::WindowManager(Session &session) : m_session(session) {}
+WindowManager::WindowManager(Workspace &workspace) : m_workspace(workspace) {}
 
 WindowManager::~WindowManager()
 {
@@ -13,6 +14,26 @@ WindowManager::~WindowManager()
 void WindowManager::registerWindow(const QString &name, Factory factory)
 {
     m_factories.insert(name, std::move(factory));
+}
+
+void WindowManager::registerWindow(WindowId id, Factory factory)
+{
+    registerWindow(FrameTable::objectName(id), std::move(factory));
+}
+
+bool WindowManager::isAvailable(WindowId id) const
+{
+    return isAvailable(FrameTable::objectName(id));
+}
+
+QWidget *WindowManager::window(WindowId id)
+{
+    return window(FrameTable::objectName(id));
+}
+
+QWidget *WindowManager::show(WindowId id)
+{
+    return show(FrameTable::objectName(id));
 }
 
 bool WindowManager::isAvailable(const QString &name) const
@@ -35,6 +56,8 @@ QWidget *WindowManager::window(const QString &name)
     QWidget *created = (*factory)();
     created->setObjectName(name);
     m_loaded.insert(name, created);
+    if (auto *working = qobject_cast<WorkingWindow *>(created))
+        working->finishLayout();
     return created;
 }
 
@@ -53,7 +76,7 @@ QWidget *WindowManager::show(const QString &name)
 
 void WindowManager::uscita()
 {
-    if (!ExitProcedure::confirm(m_session))
+    if (!ExitProcedure::confirm(m_workspace))
         return;
     for (const QString &name : ExitProcedure::unloadOrder()) {
         // The window asking may be among them: it goes once its event is over.

@@ -1,11 +1,10 @@
 #include "shell/ui/WorkingWindow.h"
 
-#include "registry/RegistryModel.h"
 #include "shell/Dialogs.h"
-#include "shell/Session.h"
+#include "shell/RegistryGate.h"
+#include "shell/Workspace.h"
 #include "shell/ui/CanvasControls.h"
 #include "shell/ui/ClsResize.h"
-#include "shell/ui/JobCardButtons.h"
 #include "shell/ui/ToolbarIcons.h"
 #include "shell/ui/WindowManager.h"
 
@@ -16,22 +15,11 @@
 #include <QToolBar>
 #include <QToolButton>
 
-namespace {
-
-// Where the guide and help windows are not built yet, their entries stay disabled.
-QString guideWindow(int number)
+WorkingWindow::WorkingWindow(WindowManager &manager, WindowId id, QWidget *parent)
+    : QMainWindow(parent), m_manager(manager), m_id(id)
 {
-    return FrameTable::workingWindow(number).guide;
-}
-
-} // namespace
-
-WorkingWindow::WorkingWindow(WindowManager &manager, int number, QWidget *parent)
-    : QMainWindow(parent), m_manager(manager), m_number(number)
-{
-    const WorkingWindowInfo &info = FrameTable::workingWindow(number);
-    setObjectName(info.objectName);
-    setWindowTitle(info.title);
+    setObjectName(spec().objectName);
+    setWindowTitle(spec().title);
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     m_canvas = new QWidget(this);
@@ -49,9 +37,14 @@ WorkingWindow::WorkingWindow(WindowManager &manager, int number, QWidget *parent
 
 WorkingWindow::~WorkingWindow() = default;
 
-Session &WorkingWindow::session() const
+const WindowSpec &WorkingWindow::spec() const
 {
-    return m_manager.session();
+    return FrameTable::window(m_id);
+}
+
+Workspace &WorkingWindow::workspace() const
+{
+    return m_manager.workspace();
 }
 
 QAction *WorkingWindow::addFrameAction(FrameAction id, QMenu *menu)
@@ -67,7 +60,11 @@ QAction *WorkingWindow::addFrameAction(FrameAction id, QMenu *menu)
 
 void WorkingWindow::buildPrintMenu(QMenu *fileMenu)
 {
-    addFrameAction(FrameAction::FilePrint, fileMenu);
+    QAction *print = addFrameAction(FrameAction::FilePrint, fileMenu);
+    if (!spec().printCaption.isEmpty())
+        print->setText(spec().printCaption);
+    if (!spec().printObjectName.isEmpty())
+        print->setObjectName(spec().printObjectName);
 }
 
 void WorkingWindow::buildMenus()
@@ -86,17 +83,17 @@ void WorkingWindow::buildMenus()
     QMenu *edit = menuBar()->addMenu(QStringLiteral("&Modifica"));
     edit->setObjectName(QStringLiteral("menumodifica"));
     addFrameAction(A::EditCheck, edit);
-    addFrameAction(A::EditClear, edit);
-    if (m_number == 2) {
-        m_actions.value(int(A::EditClear))->setText(QStringLiteral("Cancella &dati anagrafici"));
+    QAction *clear = addFrameAction(A::EditClear, edit);
+    if (!spec().clearCaption.isEmpty())
+        clear->setText(spec().clearCaption);
+    if (spec().clearsJob)
         addFrameAction(A::EditClearJob, edit);
-    }
 
     QMenu *view = menuBar()->addMenu(QStringLiteral("&Visualizza"));
     view->setObjectName(QStringLiteral("menuvisualizza"));
-    for (int n = 1; n <= 10; ++n) {
-        addFrameAction(FrameTable::finAction(n), view);
-        if (n == 1 || n == 7)
+    for (const WindowSpec &window : FrameTable::windows()) {
+        addFrameAction(FrameTable::showAction(window.id), view);
+        if (window.id == WindowId::Studio || window.id == WindowId::Archive)
             view->addSeparator();
     }
 
@@ -107,9 +104,9 @@ void WorkingWindow::buildMenus()
 
     auto *finestra = new QToolButton(menuBar());
     finestra->setObjectName(QStringLiteral("finestra"));
-    finestra->setText(FrameTable::finestraCaption(m_number));
+    finestra->setText(FrameTable::finestraCaption(m_id));
     finestra->setAutoRaise(true);
-    auto *own = new QAction(FrameTable::finestraCaption(m_number), this);
+    auto *own = new QAction(FrameTable::finestraCaption(m_id), this);
     own->setObjectName(QStringLiteral("finestraaction"));
     connect(own, &QAction::triggered, this, [this] { trigger(FrameAction::OwnGuide); });
     finestra->setDefaultAction(own);
@@ -124,7 +121,7 @@ void WorkingWindow::buildToolbar()
     bar->setMovable(false);
     bar->setIconSize(QSize(20, 20));
     int position = 0;
-    for (const ToolbarPosition &p : FrameTable::toolbar(m_number)) {
+    for (const ToolbarPosition &p : FrameTable::toolbar(m_id)) {
         ++position;
         if (p.separator) {
             bar->addSeparator();
@@ -139,26 +136,44 @@ void WorkingWindow::buildToolbar()
     }
 }
 
+QPushButton *WorkingWindow::addButton(FrameAction id, const QString &objectName,
+                                      const QString &caption, const QRect &geometry,
+                                      const QString &tooltip)
+{
+    QPushButton *b = CanvasControls::button(m_canvas, objectName, caption, geometry, tooltip);
+    connect(b, &QPushButton::clicked, this, [this, id] { trigger(id); });
+    return b;
+}
+
 void WorkingWindow::buildButtons()
 {
-    const auto button = [this](FrameAction id, const QRect &geometry) {
+    const BottomBar &bar = spec().bottom;
+    const auto frameButton = [this](FrameAction id, const QRect &geometry,
+                                    const QString &tooltip) {
         const FrameActionInfo &info = FrameTable::action(id);
-        QPushButton *b =
-            CanvasControls::button(m_canvas, info.objectName, info.caption, geometry, info.tooltip);
-        connect(b, &QPushButton::clicked, this, [this, id] { trigger(id); });
-        return b;
+        return addButton(id, info.objectName, info.caption, geometry,
+                         tooltip.isEmpty() ? info.tooltip : tooltip);
     };
     m_passo = new QLabel(m_canvas);
     m_passo->setObjectName(QStringLiteral("passo"));
-    m_passo->setGeometry(6, 374, 346, 22);
+    m_passo->setGeometry(bar.passo);
+    m_passo->setToolTip(bar.passoTooltip);
     m_passo->setAutoFillBackground(true);
     m_passo->setStyleSheet(QStringLiteral("background: #ffff80; border: 1px solid #b0a000;"
                                           " padding-left: 3px;"));
     m_passo->setWordWrap(true);
-    button(FrameAction::AiutoButton, QRect(358, 374, 66, 22));
-    button(FrameAction::GuideButton, QRect(428, 374, 102, 22));
-    m_exit = button(FrameAction::ExitButton, QRect(566, 374, 68, 22));
-    m_exit->setToolTip(QStringLiteral("cliccare per uscire da ") + session().values().productTitle);
+    frameButton(FrameAction::AiutoButton, bar.aiuto, bar.aiutoTooltip);
+    frameButton(FrameAction::GuideButton, bar.guide, bar.guideTooltip);
+    m_exit = frameButton(FrameAction::ExitButton, bar.exit,
+                         QStringLiteral("cliccare per uscire da ") +
+                             workspace().values().productTitle);
+    if (!bar.exitObjectName.isEmpty())
+        m_exit->setObjectName(bar.exitObjectName);
+    if (!bar.exitCaption.isEmpty())
+        m_exit->setText(bar.exitCaption);
+    if (const auto &forward = spec().forward)
+        m_forward = addButton(FrameAction::ForwardButton, forward->objectName, forward->caption,
+                              forward->geometry, forward->tooltip);
 }
 
 void WorkingWindow::finishLayout()
@@ -185,6 +200,16 @@ void WorkingWindow::refreshActions()
         it.value()->setEnabled(isEnabled(FrameAction(it.key())));
     for (const auto &[action, id] : std::as_const(m_toolbarActions))
         action->setEnabled(isEnabled(id));
+    if (m_forward)
+        m_forward->setEnabled(isEnabled(FrameAction::ForwardButton));
+}
+
+void WorkingWindow::showStepHint(const QString &text)
+{
+    if (m_passo->text() == text)
+        return;
+    m_passo->setText(text);
+    m_passo->repaint(); // shown at once, before a print's document work
 }
 
 void WorkingWindow::open()
@@ -195,13 +220,15 @@ void WorkingWindow::open()
 bool WorkingWindow::isEnabled(FrameAction id) const
 {
     using A = FrameAction;
-    const int target = FrameTable::finNumber(id);
-    if (target == m_number || id == A::OwnGuide)
-        return m_manager.isAvailable(guideWindow(m_number));
-    if (target != 0) {
-        const bool viaRegistry = target == 3 || target == 4 || target == 5 || target == 7;
-        return m_manager.isAvailable(FrameTable::workingWindow(target).objectName) &&
-               (!viaRegistry || m_manager.isAvailable(QStringLiteral("anagrafica")));
+    if (id == A::OwnGuide)
+        return m_manager.isAvailable(spec().guide);
+    if (const auto target = FrameTable::shownWindow(id)) {
+        if (*target == m_id)
+            return m_manager.isAvailable(spec().guide);
+        const Reach reach = FrameTable::window(*target).reach;
+        const bool throughRegistry = reach != Reach::Direct && reach != Reach::RecordedPoint;
+        return m_manager.isAvailable(*target) &&
+               (!throughRegistry || m_manager.isAvailable(WindowId::Registry));
     }
     switch (id) {
     case A::HelpGuide:
@@ -213,6 +240,8 @@ bool WorkingWindow::isEnabled(FrameAction id) const
         return m_manager.isAvailable(QStringLiteral("supportoclienti"));
     case A::HelpAbout:
         return m_manager.isAvailable(QStringLiteral("informa"));
+    case A::ForwardButton:
+        return spec().forward && isEnabled(spec().forward->action);
     case A::FileExit:
     case A::ExitButton:
     case A::AiutoButton:
@@ -227,11 +256,15 @@ void WorkingWindow::trigger(FrameAction id)
     using A = FrameAction;
     if (handle(id))
         return;
-    if (const int target = FrameTable::finNumber(id)) {
-        navigate(target);
+    if (const auto target = FrameTable::shownWindow(id)) {
+        navigate(*target);
         return;
     }
     switch (id) {
+    case A::ForwardButton:
+        if (spec().forward)
+            trigger(spec().forward->action);
+        break;
     case A::OwnGuide:
         showOwnGuide();
         break;
@@ -253,7 +286,7 @@ void WorkingWindow::trigger(FrameAction id)
         m_manager.show(QStringLiteral("informa"));
         break;
     case A::AiutoButton:
-        session().dialogs().message(Dialogs::Icon::Information, session().values().helpTitle,
+        workspace().dialogs().message(Dialogs::Icon::Information, workspace().values().helpTitle,
                                     inlineHelp().join(u'\n'));
         break;
     default:
@@ -261,86 +294,65 @@ void WorkingWindow::trigger(FrameAction id)
     }
 }
 
-void WorkingWindow::navigate(int target)
+void WorkingWindow::navigate(WindowId target)
 {
-    if (target == m_number) {
+    if (target == m_id) {
         ownEntry();
         return;
     }
-    switch (target) {
-    case 2:
-        returnToRegistry();
+    RegistryGate *gate = m_manager.registryGate();
+    const auto from = m_id == WindowId::Registry ? RegistryGate::From::Registry
+                                                 : RegistryGate::From::OtherWindow;
+    const auto admitted = [&] { return gate && gate->admits(target, from); };
+    const auto backToRegistry = [&] {
+        if (gate)
+            gate->returnToRecordedPoint();
+        m_manager.show(WindowId::Registry);
+    };
+    switch (FrameTable::window(target).reach) {
+    case Reach::Direct:
+        openWindow(target);
         break;
-    case 3:
-        m_manager.show(QStringLiteral("anagrafica"));
-        runJobButton(3);
+    case Reach::RecordedPoint:
+        backToRegistry();
         break;
-    case 4:
-    case 5:
-        returnToRegistry();
-        runJobButton(target);
+    case Reach::RegistryShownThenChecked:
+        m_manager.show(WindowId::Registry);
+        if (admitted())
+            openWindow(target);
         break;
-    case 7: {
-        RegistryModel &registry = session().registry();
-        registry.archiveMenuFlag = true;
-        const bool show = runJobButton(7);
-        registry.archiveMenuFlag = false;
-        if (show)
-            if (auto *archive = qobject_cast<WorkingWindow *>(
-                    m_manager.window(FrameTable::workingWindow(7).objectName)))
-                archive->open();
+    case Reach::RecordedPointThenChecked:
+        if (from == RegistryGate::From::OtherWindow)
+            backToRegistry();
+        if (admitted())
+            openWindow(target);
         break;
-    }
-    default:
-        if (auto *w = qobject_cast<WorkingWindow *>(
-                m_manager.window(FrameTable::workingWindow(target).objectName)))
-            w->open();
+    case Reach::RegistryChecked:
+        if (admitted())
+            openWindow(target);
         break;
     }
 }
 
+// A companion window fills itself from the registry state when opened.
+void WorkingWindow::openWindow(WindowId target)
+{
+    if (auto *w = qobject_cast<WorkingWindow *>(m_manager.window(target)))
+        w->open();
+}
+
 void WorkingWindow::ownEntry()
 {
-    const auto answer =
-        session().dialogs().ask(Dialogs::Icon::Question, session().values().helpTitle,
-                                FrameTable::workingWindow(m_number).ownQuestion,
-                                Dialogs::Buttons::YesNo, Dialogs::Answer::Yes);
+    const auto answer = workspace().dialogs().ask(
+        Dialogs::Icon::Question, workspace().values().helpTitle, spec().ownQuestion,
+        Dialogs::Buttons::YesNo, Dialogs::Answer::Yes);
     if (answer != Dialogs::Answer::No)
         showOwnGuide();
 }
 
 void WorkingWindow::showOwnGuide()
 {
-    m_manager.show(guideWindow(m_number));
-}
-
-bool WorkingWindow::runJobButton(int target)
-{
-    auto *buttons = dynamic_cast<JobCardButtons *>(m_manager.window(QStringLiteral("anagrafica")));
-    if (!buttons)
-        return false;
-    switch (target) {
-    case 3:
-        buttons->lavor();
-        break;
-    case 4:
-        buttons->modalit();
-        break;
-    case 5:
-        buttons->accont();
-        break;
-    case 7:
-        return buttons->cartel();
-    default:
-        break;
-    }
-    return true;
-}
-
-void WorkingWindow::returnToRegistry()
-{
-    session().registry().returnToRecordedPoint();
-    m_manager.show(QStringLiteral("anagrafica"));
+    m_manager.show(spec().guide);
 }
 
 bool WorkingWindow::handle(FrameAction)

@@ -10,13 +10,15 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
-class Session;
+class Workspace;
 class WindowManager;
 
 // The frame of the ten working windows: menu bar, toolbar, the exit, guide
-// and help buttons and the yellow step hint, all built from the frame table.
-// A window places its own controls on canvas() at design coordinates
-// (640 x 400) and states what its own entries do in handle().
+// and help buttons, the forward button and the yellow step hint, all built
+// from the window's entry in the frame table. A window places its own
+// controls on canvas() at design coordinates (640 x 400) and states what its
+// own entries do in handle(); the window manager finishes the frame once the
+// window is constructed.
 class WorkingWindow : public QMainWindow
 {
     Q_OBJECT
@@ -25,10 +27,11 @@ public:
     static constexpr int designWidth = 640;
     static constexpr int designHeight = 400;
 
-    WorkingWindow(WindowManager &manager, int number, QWidget *parent = nullptr);
+    WorkingWindow(WindowManager &manager, WindowId id, QWidget *parent = nullptr);
     ~WorkingWindow() override;
 
-    int number() const { return m_number; }
+    WindowId id() const { return m_id; }
+    const WindowSpec &spec() const;
     QWidget *canvas() const { return m_canvas; }
     QLabel *passo() const { return m_passo; }
     QAction *frameAction(FrameAction id) const { return m_actions.value(int(id)); }
@@ -40,6 +43,11 @@ public:
     // Shows the window; windows that gather data before showing override it.
     virtual void open();
 
+    // Builds the menus and the toolbar, records the design geometry and
+    // gives the window its working size. Run once by the window manager after
+    // the window is constructed, so that its own overrides take part.
+    void finishLayout();
+
 protected:
     // The window's own entries: return true when the window handled the action.
     virtual bool handle(FrameAction id);
@@ -47,37 +55,36 @@ protected:
     virtual bool isEnabled(FrameAction id) const;
     // The lines of the window's in-line help (AIUTO).
     virtual QStringList inlineHelp() const = 0;
-    // Fills the File menu's print entry; by default one "S&tampa" entry.
+    // Fills the File menu's print entry; by default one entry as the frame
+    // table names it.
     virtual void buildPrintMenu(QMenu *fileMenu);
 
-    // Called by the window at the end of its constructor, once its controls
-    // are on the canvas: builds the menus and the toolbar, records the design
-    // geometry and gives the window its working size. The frame's actions
-    // exist from here on.
-    void finishLayout();
     // Enables or disables every entry from isEnabled().
     void refreshActions();
+    // Shows a step hint at once, before the work that follows it.
+    void showStepHint(const QString &text);
 
     WindowManager &manager() const { return m_manager; }
-    Session &session() const;
+    Workspace &workspace() const;
     QAction *addFrameAction(FrameAction id, QMenu *menu);
 
 private:
     void buildMenus();
     void buildToolbar();
     void buildButtons();
-    void navigate(int target);
+    QPushButton *addButton(FrameAction id, const QString &objectName, const QString &caption,
+                           const QRect &geometry, const QString &tooltip);
+    void navigate(WindowId target);
+    void openWindow(WindowId target);
     void ownEntry();
     void showOwnGuide();
-    // Runs a job-card button of the registry; false when it stopped.
-    bool runJobButton(int target);
-    void returnToRegistry();
 
     WindowManager &m_manager;
-    int m_number;
+    WindowId m_id;
     QWidget *m_canvas = nullptr;
     QLabel *m_passo = nullptr;
     QPushButton *m_exit = nullptr;
+    QPushButton *m_forward = nullptr;
     QHash<int, QAction *> m_actions;
     QList<QPair<QAction *, FrameAction>> m_toolbarActions;
     ClsResize *m_resize = nullptr;

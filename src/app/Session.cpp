@@ -1,0 +1,33 @@
+#include "app/Session.h"
+
+#include "accounts/LedgerModel.h"
+#include "docout/DocumentComposer.h"
+#include "docout/DocumentOutput.h"
+#include "registry/RegistryModel.h"
+#include "settings/StudioSettingsModel.h"
+
+SessionParts::Documents::Documents(const QString &dataFolderPath, DocumentOpener &opener,
+                                   Dialogs &dialogs)
+    : output(std::make_unique<DocumentOutput>(dataFolderPath, opener, dialogs,
+                                              StartupValues::withMessageTitles().helpTitle)),
+      composer(std::make_unique<DocumentComposer>(*output))
+{}
+
+SessionParts::Documents::~Documents() = default;
+
+Session::Session(const QString &dataFolderPath, Dialogs &dialogs, DocumentOpener &opener)
+    : Documents(dataFolderPath, opener, dialogs),
+      Workspace(dataFolderPath, dialogs, *Documents::composer),
+      m_registry(std::make_unique<RegistryModel>(*this)),
+      m_studioSettings(std::make_unique<StudioSettingsModel>(*this)),
+      m_ledger(std::make_unique<LedgerModel>(*this, *m_registry))
+{}
+
+Session::~Session() = default;
+
+void Session::openRegistry()
+{
+    m_registry->load();
+    m_studioSettings->load();
+    m_registry->updateStepHint();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "shell/Workspace.h"
+
+#include <memory>
+
+class DocumentComposer;
+class DocumentOpener;
+class DocumentOutput;
+class LedgerModel;
+class RegistryModel;
+class StudioSettingsModel;
+
+namespace SessionParts {
+// The document output and the composer every document goes through; built
+// before the workspace, which hands the composer to every subsystem.
+struct Documents
+{
+    Documents(const QString &dataFolderPath, DocumentOpener &opener, Dialogs &dialogs);
+    ~Documents();
+    std::unique_ptr<DocumentOutput> output;
+    std::unique_ptr<DocumentComposer> composer;
+};
+} // namespace SessionParts
+
+// The program-wide state of one run, created in main and handed to whoever
+// needs it: the workspace every subsystem works with, and the models other
+// windows read (the registry, the studio settings window's model, the
+// ledger of the open job card). There are no other globals.
+class Session : private SessionParts::Documents, public Workspace
+{
+public:
+    // Documents are opened through the opener (the desktop's, or a test's).
+    Session(const QString &dataFolderPath, Dialogs &dialogs, DocumentOpener &opener);
+    ~Session() override;
+
+    RegistryModel &registry() const { return *m_registry; }
+    StudioSettingsModel &studioSettings() const { return *m_studioSettings; }
+    // The income and outgoings tables of the job card last opened from the registry.
+    LedgerModel &ledger() const { return *m_ledger; }
+
+    // The registry opened at start-up: both lists read, then the studio
+    // settings file (a first run is told once), then the registry's step hint.
+    void openRegistry();
+
+    // The last document composed (tests look at it).
+    const DocumentComposer &composer() const { return *Documents::composer; }
+
+private:
+    std::unique_ptr<RegistryModel> m_registry;
+    std::unique_ptr<StudioSettingsModel> m_studioSettings;
+    std::unique_ptr<LedgerModel> m_ledger;
+};

@@ -1,0 +1,44 @@
+#include "app/ui/WindowCatalogue.h"
+
+#include "accounts/ui/LedgerWindow.h"
+#include "app/Session.h"
+#include "registry/RegistryModel.h"
+#include "registry/ui/RegistryWindow.h"
+#include "settings/ui/StudioSettingsWindow.h"
+#include "shell/ui/WindowManager.h"
+
+namespace WindowCatalogue {
+
+QList<WindowId> built()
+{
+    return {WindowId::Studio, WindowId::Registry, WindowId::Ledger};
+}
+
+void registerWindows(WindowManager &windows, Session &session, const QList<WindowId> &which)
+{
+    for (WindowId id : which) {
+        switch (id) {
+        case WindowId::Studio:
+            windows.registerWindow(id, [&windows, &session] {
+                return new StudioSettingsWindow(windows, session.studioSettings());
+            });
+            break;
+        case WindowId::Registry:
+            windows.setRegistryGate(&session.registry());
+            windows.registerWindow(id, [&windows, &session] {
+                auto *window = new RegistryWindow(windows, session.registry());
+                session.openRegistry();
+                return window;
+            });
+            break;
+        case WindowId::Ledger:
+            windows.registerWindow(
+                id, [&windows, &session] { return new LedgerWindow(windows, session.ledger()); });
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace WindowCatalogue

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "shell/StartupValues.h"
+#include "store/DataFolder.h"
+#include "store/StudioSettings.h"
+
+class Dialogs;
+class DocumentBuilder;
+
+// What every subsystem of one run works with: the data folder (fixed for
+// the run), the start-up values and message titles, the dialogs every
+// message goes through, the studio settings in effect, and the document
+// builder every printed output is composed with.
+class Workspace
+{
+public:
+    Workspace(const QString &dataFolderPath, Dialogs &dialogs, DocumentBuilder &documents);
+    Workspace(const Workspace &) = delete;
+    Workspace &operator=(const Workspace &) = delete;
+    virtual ~Workspace();
+
+    const DataFolder &dataFolder() const { return m_dataFolder; }
+    const StartupValues &values() const { return m_values; }
+    Dialogs &dialogs() const { return m_dialogs; }
+    DocumentBuilder &documents() const { return m_documents; }
+
+    // The studio settings in effect: identity, percentages, preset lists.
+    StudioSettings &studio() { return m_studio; }
+    const StudioSettings &studio() const { return m_studio; }
+
+    // Tells the user when a data file could not be written; returns written.
+    bool reportWrite(bool written) const;
+
+private:
+    DataFolder m_dataFolder;
+    StartupValues m_values;
+    Dialogs &m_dialogs;
+    DocumentBuilder &m_documents;
+    StudioSettings m_studio;
+};
