@@ -6,6 +6,7 @@
 #include "shell/Money.h"
 #include "shell/Workspace.h"
 #include "shell/ui/CanvasControls.h"
+#include "shell/ui/RowGrid.h"
 #include "shell/ui/WindowManager.h"
 
 #include <QAbstractItemView>
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
 
@@ -26,76 +28,134 @@ using CanvasControls::button;
 using CanvasControls::label;
 using CanvasControls::scrollBar;
 using CanvasControls::showText;
+using Kind = GridColumn::Kind;
 using Table = LedgerModel::Table;
 
 constexpr int rowTop = 28;
 constexpr int rowStep = 20;
 constexpr int rowHeight = 18;
-constexpr int totalsTop = rowTop + 5 * rowStep + 2;
+constexpr int totalsTop = rowTop + LedgerModel::visibleRows * rowStep + 2;
 
-const QString headerStyle = QStringLiteral("background: rgb(255,255,128); padding-left: 2px;");
-const QString numberStyle = QStringLiteral("background: rgb(255,255,0); qproperty-alignment: "
-                                           "AlignCenter;");
-// An amount that cannot be read as a number stays visible as wrong.
-const QString unreadableStyle = QStringLiteral("QLineEdit { background: rgb(255,176,176); }");
+const QString headerStyle = CanvasControls::captionStyle(CanvasControls::paleYellow());
 
-struct Column
+// The grid columns of the income rows: the number, the fields in the
+// model's order, then the buttons and the rounding difference.
+constexpr int incomeField(LedgerModel::IncomeField field)
 {
-    int left;
-    int width;
+    return 1 + field;
+}
+enum IncomeExtra
+{
+    InvoiceButton = 9,
+    DeleteNumber,
+    IncomeDifference,
+    ComputeButton
 };
-
-// Income columns: acc, datacc, nf, impon, spe, cass, iv, rit (field order),
-// then the buttons and the rounding difference.
-constexpr Column incomeNumber{6, 22};
-constexpr std::array<Column, 8> incomeColumns = {
-    {{30, 58}, {90, 50}, {142, 46}, {248, 60}, {310, 50}, {362, 58}, {422, 56}, {480, 56}}};
-constexpr Column invoiceButton{190, 38};
-constexpr Column deleteButton{230, 16};
-constexpr Column incomeDifference{538, 44};
-constexpr Column computeButton{584, 20};
-constexpr Column incomeScroll{608, 14};
-
-// Outgoing columns: sp, datsp, nfspe, tiposp, impsp, spesp, ivsp, ritsp.
-constexpr Column outgoingNumber{6, 22};
-constexpr std::array<Column, 8> outgoingColumns = {
-    {{30, 62}, {94, 50}, {146, 56}, {204, 116}, {322, 60}, {384, 60}, {446, 54}, {502, 54}}};
-constexpr Column outgoingDifference{558, 44};
-constexpr Column outgoingScroll{608, 14};
-
-QRect cell(const Column &column, int top, int height = rowHeight)
+// The grid columns of the outgoing rows: the number, the fields in the
+// model's order, the rounding difference.
+constexpr int outgoingField(LedgerModel::OutgoingField field)
 {
-    return {column.left, top, column.width, height};
+    return 1 + field;
+}
+constexpr int outgoingDifference = 9;
+
+bool isIncomeAmount(int field)
+{
+    return field != LedgerModel::Datacc && field != LedgerModel::Nf;
 }
 
-QLineEdit *amountField(QWidget *parent, const QString &objectName, const QRect &geometry,
-                       const QString &tooltip, bool amount)
+bool isOutgoingAmount(int field)
 {
-    QLineEdit *edit = CanvasControls::field(parent, objectName, geometry, tooltip);
-    if (amount)
-        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return edit;
+    return field != LedgerModel::Datsp && field != LedgerModel::Nfspe &&
+           field != LedgerModel::Tiposp;
+}
+
+struct Caption
+{
+    const char *name;
+    const char *text;
+    const char *tooltip;
+};
+
+const std::array<Caption, 8> incomeCaptions = {{
+    {"acc", "importo", "l'importo totale da fatturare"},
+    {"datacc", "data", "la data del pagamento in formato gg/mm/aa"},
+    {"nf", "numero fattura", "il numero della fattura, se emessa, o cliccare per farla"},
+    {"impon", "imponibile", "l'imponibile di cui alla fattura"},
+    {"spe", "spese", "le spese non soggette ad iva"},
+    {"cass", "cassa naz.", "l'importo da versare alla cassa di previdenza ed assistenza"},
+    {"iv", "iva", "l'iva sull'imponibile e la cassa nazionale"},
+    {"rit", "ritenuta", "la ritenuta d'acconto, se dovuta"},
+}};
+
+const std::array<Caption, 8> outgoingCaptions = {{
+    {"sp", "importo", "l'importo totale dell'ucsita"},
+    {"datsp", "data", "la data dell'uscita in formato gg/mm/aa"},
+    {"nfspe", "n.fattura", "il numero della fattura dell'acquisto"},
+    {"tiposp", "tipologia", "la tipologia dell'uscita"},
+    {"impsp", "imponibile", "l'imponibile di cui alla fattura della spesa"},
+    {"spesp", "non impon.", "le somme non imponibili o spese senza iva"},
+    {"ivsp", "iva", "l'iva sull'imponibile dell'uscita"},
+    {"ritsp", "ritenuta", "l'eventuale ritenuta d'acconto sulla fattura dell'uscita"},
+}};
+
+const QString incomeDifferenceTip =
+    QStringLiteral("l'arrotondamento in centesimi rispetto al totale, in automatico");
+const QString outgoingDifferenceTip =
+    QStringLiteral("l'arrotondamento rispetto al totale, in automatico");
+
+QList<GridColumn> incomeColumns()
+{
+    const std::array<std::pair<int, int>, 8> places = {
+        {{30, 58}, {90, 50}, {142, 46}, {248, 60}, {310, 50}, {362, 58}, {422, 56}, {480, 56}}};
+    QList<GridColumn> columns = {
+        {"numacc", 6, 22, Kind::Label, {}, {}, CanvasControls::numberStyle()}};
+    for (int f = 0; f < 8; ++f)
+        columns.append({incomeCaptions[f].name, places[f].first, places[f].second,
+                        isIncomeAmount(f) ? Kind::Amount : Kind::Field,
+                        QString::fromUtf8(incomeCaptions[f].tooltip)});
+    columns.append({"fafatt", 190, 38, Kind::Button, {}, QStringLiteral("fattura")});
+    columns.append({"delfat", 230, 16, Kind::Trash, {}});
+    columns.append({"arr", 538, 44, Kind::ShownAmount, incomeDifferenceTip});
+    columns.append({"registr", 584, 20, Kind::Button, {}, QStringLiteral("C")});
+    return columns;
+}
+
+QList<GridColumn> outgoingColumns()
+{
+    const std::array<std::pair<int, int>, 8> places = {
+        {{30, 62}, {94, 50}, {146, 56}, {204, 116}, {322, 60}, {384, 60}, {446, 54}, {502, 54}}};
+    QList<GridColumn> columns = {
+        {"numsp", 6, 22, Kind::Label, {}, {}, CanvasControls::numberStyle()}};
+    for (int f = 0; f < 8; ++f)
+        columns.append({outgoingCaptions[f].name, places[f].first, places[f].second,
+                        f == LedgerModel::Tiposp ? Kind::Combo
+                        : isOutgoingAmount(f)    ? Kind::Amount
+                                                 : Kind::Field,
+                        QString::fromUtf8(outgoingCaptions[f].tooltip)});
+    columns.append({"arrsp", 558, 44, Kind::ShownAmount, outgoingDifferenceTip});
+    return columns;
+}
+
+GridLayout tableLayout(const char *scrollName)
+{
+    return {rowTop,
+            rowStep,
+            rowHeight,
+            LedgerModel::visibleRows,
+            scrollName,
+            QRect(608, rowTop, 14, (LedgerModel::visibleRows - 1) * rowStep + rowHeight),
+            LedgerModel::maxScroll};
 }
 
 QLineEdit *shownOnly(QWidget *parent, const QString &objectName, const QRect &geometry,
                      const QString &tooltip)
 {
-    QLineEdit *edit = amountField(parent, objectName, geometry, tooltip, true);
+    QLineEdit *edit = CanvasControls::field(parent, objectName, geometry, tooltip);
+    edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::NoFocus);
     return edit;
-}
-
-QString indexed(const char *name, int visibleRow)
-{
-    return QLatin1String(name) + u'_' + QString::number(visibleRow + 1);
-}
-
-void markReadable(QLineEdit *edit, bool readable)
-{
-    const QString style = readable ? QString() : unreadableStyle;
-    if (edit->styleSheet() != style)
-        edit->setStyleSheet(style);
 }
 
 QString difference(const std::optional<qint64> &cents)
@@ -124,88 +184,47 @@ void LedgerWindow::buildIncome()
     m_incomeFrame->setGeometry(4, 0, 632, 204);
     QWidget *frame = m_incomeFrame;
 
-    struct Caption
-    {
-        const char *text;
-        const char *tooltip;
-    };
-    const std::array<Caption, 8> captions = {{
-        {"importo", "l'importo totale da fatturare"},
-        {"data", "la data del pagamento in formato gg/mm/aa"},
-        {"numero fattura", "il numero della fattura, se emessa, o cliccare per farla"},
-        {"imponibile", "l'imponibile di cui alla fattura"},
-        {"spese", "le spese non soggette ad iva"},
-        {"cassa naz.", "l'importo da versare alla cassa di previdenza ed assistenza"},
-        {"iva", "l'iva sull'imponibile e la cassa nazionale"},
-        {"ritenuta", "la ritenuta d'acconto, se dovuta"},
-    }};
-    const char *names[8] = {"acc", "datacc", "nf", "impon", "spe", "cass", "iv", "rit"};
+    m_income = new RowGrid(frame, incomeColumns(), tableLayout("VScroll1"));
+    const RowGrid &grid = *m_income;
     for (int f = 0; f < 8; ++f) {
-        QRect header = cell(incomeColumns[f], 14, 14);
+        QRect header = grid.columnRect(incomeField(LedgerModel::IncomeField(f)), 14, 14);
         if (f == LedgerModel::Nf)
-            header.setRight(deleteButton.left + deleteButton.width - 1);
+            header.setRight(grid.columnRect(DeleteNumber, 14, 14).right());
         label(frame, QStringLiteral("lblentrate_%1").arg(f + 1),
-              QString::fromUtf8(captions[f].text), header, headerStyle,
-              QString::fromUtf8(captions[f].tooltip));
+              QString::fromUtf8(incomeCaptions[f].text), header, headerStyle,
+              QString::fromUtf8(incomeCaptions[f].tooltip));
     }
-    const QString differenceTip =
-        QStringLiteral("l'arrotondamento in centesimi rispetto al totale, in automatico");
     label(frame, QStringLiteral("lblentrate_9"), QStringLiteral("+/-"),
-          cell(incomeDifference, 14, 14), headerStyle, differenceTip);
-
-    for (int i = 0; i < 5; ++i) {
-        const int top = rowTop + i * rowStep;
-        IncomeRowWidgets &row = m_incomeRows[i];
-        row.number =
-            label(frame, indexed("numacc", i), QString(), cell(incomeNumber, top), numberStyle);
-        for (int f = 0; f < 8; ++f) {
-            const bool amount = f != LedgerModel::Datacc && f != LedgerModel::Nf;
-            QLineEdit *edit = amountField(frame, indexed(names[f], i), cell(incomeColumns[f], top),
-                                          QString::fromUtf8(captions[f].tooltip), amount);
-            const auto fieldId = LedgerModel::IncomeField(f);
-            connect(edit, &QLineEdit::textEdited, this, [this, i, fieldId](const QString &text) {
-                m_model.setIncomeValue(m_model.shownRow(Table::Income, i + 1), fieldId, text);
-            });
-            row.fields[f] = edit;
-        }
-        row.invoice = button(frame, indexed("fafatt", i), QStringLiteral("fattura"),
-                             cell(invoiceButton, top), QString());
-        connect(row.invoice, &QPushButton::clicked, this, [this, i] { issueInvoice(i + 1); });
-        row.deleteNumber = new QToolButton(frame);
-        row.deleteNumber->setObjectName(indexed("delfat", i));
-        row.deleteNumber->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-        row.deleteNumber->setAutoRaise(true);
-        row.deleteNumber->setGeometry(cell(deleteButton, top));
-        connect(row.deleteNumber, &QToolButton::clicked, this,
-                [this, i] { m_model.deleteInvoiceNumber(m_model.shownRow(Table::Income, i + 1)); });
-        row.difference =
-            shownOnly(frame, indexed("arr", i), cell(incomeDifference, top), differenceTip);
-        row.compute = button(frame, indexed("registr", i), QStringLiteral("C"),
-                             cell(computeButton, top), QString());
-        connect(row.compute, &QPushButton::clicked, this,
-                [this, i] { m_model.computeInvoice(m_model.shownRow(Table::Income, i + 1)); });
-    }
-    m_incomeScroll =
-        scrollBar(frame, QStringLiteral("VScroll1"),
-                  cell(incomeScroll, rowTop, 4 * rowStep + rowHeight), LedgerModel::maxScroll);
-    connect(m_incomeScroll, &QScrollBar::valueChanged, this, [this](int value) {
-        if (!m_refreshing)
-            m_model.setScrollPosition(Table::Income, value);
+          grid.columnRect(IncomeDifference, 14, 14), headerStyle, incomeDifferenceTip);
+    connect(m_income, &RowGrid::edited, this, [this](int row, int column, const QString &text) {
+        m_model.setIncomeValue(m_model.shownRow(Table::Income, row),
+                               LedgerModel::IncomeField(column - 1), text);
     });
+    connect(m_income, &RowGrid::clicked, this, [this](int row, int column) {
+        const int j = m_model.shownRow(Table::Income, row);
+        if (column == InvoiceButton)
+            m_model.issueInvoice(j);
+        else if (column == DeleteNumber)
+            m_model.deleteInvoiceNumber(j);
+        else if (column == ComputeButton)
+            m_model.computeInvoice(j);
+    });
+    connect(m_income, &RowGrid::scrolled, this,
+            [this](int position) { m_model.setScrollPosition(Table::Income, position); });
 
     const QString totalsTip = QStringLiteral("il totale degli importi percepiti e registrati");
     label(frame, QStringLiteral("lbltotalientrate"), QStringLiteral("totali"),
-          cell(incomeColumns[LedgerModel::Datacc], totalsTop), headerStyle, totalsTip);
-    const std::array<Column, 7> totalColumns = {incomeColumns[LedgerModel::Acc],
-                                                incomeColumns[LedgerModel::Impon],
-                                                incomeColumns[LedgerModel::Spe],
-                                                incomeColumns[LedgerModel::Cass],
-                                                incomeColumns[LedgerModel::Iv],
-                                                incomeColumns[LedgerModel::Rit],
-                                                incomeDifference};
+          grid.columnRect(incomeField(LedgerModel::Datacc), totalsTop, rowHeight), headerStyle,
+          totalsTip);
+    const std::array<int, 7> totalColumns = {
+        incomeField(LedgerModel::Acc), incomeField(LedgerModel::Impon),
+        incomeField(LedgerModel::Spe), incomeField(LedgerModel::Cass),
+        incomeField(LedgerModel::Iv),  incomeField(LedgerModel::Rit),
+        IncomeDifference};
     for (int t = 0; t < 7; ++t)
-        m_incomeTotals[t] = shownOnly(frame, QStringLiteral("e_%1").arg(t + 1),
-                                      cell(totalColumns[t], totalsTop), totalsTip);
+        m_incomeTotals[t] =
+            shownOnly(frame, QStringLiteral("e_%1").arg(t + 1),
+                      grid.columnRect(totalColumns[t], totalsTop, rowHeight), totalsTip);
 
     const int feeTop = totalsTop + 24;
     const QString feeTip = QStringLiteral("l'onorario indicato nella scheda del lavoro");
@@ -219,20 +238,18 @@ void LedgerWindow::buildIncome()
 
     label(frame, QStringLiteral("lblnote"), QStringLiteral("note"), QRect(238, feeTop, 28, 18),
           headerStyle);
-    m_noteNumber =
-        label(frame, QStringLiteral("numnot"), QString(), QRect(268, feeTop, 26, 18), numberStyle,
-              QStringLiteral("il numero del pagamento a cui riferire la nota"));
-    m_note =
-        amountField(frame, QStringLiteral("notes"), QRect(296, feeTop, 306, 18),
-                    QStringLiteral("le eventuali note riferite ad ogni pagamento ricevuto"), false);
+    m_noteNumber = label(frame, QStringLiteral("numnot"), QString(), QRect(268, feeTop, 26, 18),
+                         CanvasControls::numberStyle(),
+                         QStringLiteral("il numero del pagamento a cui riferire la nota"));
+    m_note = CanvasControls::field(frame, QStringLiteral("notes"), QRect(296, feeTop, 306, 18),
+                                   QStringLiteral("le eventuali note riferite ad ogni pagamento "
+                                                  "ricevuto"));
     connect(m_note, &QLineEdit::textEdited, this,
             [this](const QString &text) { m_model.setNote(text); });
     m_noteScroll = scrollBar(frame, QStringLiteral("VScroll3"), QRect(608, feeTop, 14, 42),
                              LedgerModel::rowCount);
-    connect(m_noteScroll, &QScrollBar::valueChanged, this, [this](int value) {
-        if (!m_refreshing)
-            m_model.setNotePosition(value);
-    });
+    connect(m_noteScroll, &QScrollBar::valueChanged, this,
+            [this](int value) { m_model.setNotePosition(value); });
 
     const int buttonTop = feeTop + 24;
     const QString reminders[2][2] = {
@@ -262,93 +279,49 @@ void LedgerWindow::buildOutgoings()
     m_outgoingsFrame->setGeometry(4, 206, 632, 158);
     QWidget *frame = m_outgoingsFrame;
 
-    struct Caption
-    {
-        const char *text;
-        const char *tooltip;
-    };
-    const std::array<Caption, 8> captions = {{
-        {"importo", "l'importo totale dell'ucsita"},
-        {"data", "la data dell'uscita in formato gg/mm/aa"},
-        {"n.fattura", "il numero della fattura dell'acquisto"},
-        {"tipologia", "la tipologia dell'uscita"},
-        {"imponibile", "l'imponibile di cui alla fattura della spesa"},
-        {"non impon.", "le somme non imponibili o spese senza iva"},
-        {"iva", "l'iva sull'imponibile dell'uscita"},
-        {"ritenuta", "l'eventuale ritenuta d'acconto sulla fattura dell'uscita"},
-    }};
-    const char *names[8] = {"sp", "datsp", "nfspe", "tiposp", "impsp", "spesp", "ivsp", "ritsp"};
+    m_outgoings = new RowGrid(frame, outgoingColumns(), tableLayout("VScroll2"));
+    const RowGrid &grid = *m_outgoings;
     for (int f = 0; f < 8; ++f)
-        label(frame, QStringLiteral("lbluscite_%1").arg(f + 1), QString::fromUtf8(captions[f].text),
-              cell(outgoingColumns[f], 14, 14), headerStyle,
-              QString::fromUtf8(captions[f].tooltip));
-    const QString differenceTip =
-        QStringLiteral("l'arrotondamento rispetto al totale, in automatico");
+        label(frame, QStringLiteral("lbluscite_%1").arg(f + 1),
+              QString::fromUtf8(outgoingCaptions[f].text),
+              grid.columnRect(outgoingField(LedgerModel::OutgoingField(f)), 14, 14), headerStyle,
+              QString::fromUtf8(outgoingCaptions[f].tooltip));
     label(frame, QStringLiteral("lbluscite_9"), QStringLiteral("+-"),
-          cell(outgoingDifference, 14, 14), headerStyle, differenceTip);
+          grid.columnRect(outgoingDifference, 14, 14), headerStyle, outgoingDifferenceTip);
 
     const QStringList types = ExpenseTypes::offered(workspace().studio());
-    for (int i = 0; i < 5; ++i) {
-        const int top = rowTop + i * rowStep;
-        OutgoingRowWidgets &row = m_outgoingRows[i];
-        row.number =
-            label(frame, indexed("numsp", i), QString(), cell(outgoingNumber, top), numberStyle);
-        for (int f = 0; f < 8; ++f) {
-            const auto fieldId = LedgerModel::OutgoingField(f);
-            const auto edited = [this, i, fieldId](const QString &text) {
-                if (!m_refreshing)
-                    m_model.setOutgoingValue(m_model.shownRow(Table::Outgoings, i + 1), fieldId,
-                                             text);
-            };
-            if (f == LedgerModel::Tiposp) {
-                row.type = new QComboBox(frame);
-                row.type->setObjectName(indexed(names[f], i));
-                row.type->setEditable(true);
-                row.type->setInsertPolicy(QComboBox::NoInsert);
-                row.type->addItems(types);
-                row.type->setEditText(QString());
-                row.type->setGeometry(cell(outgoingColumns[f], top));
-                row.type->setToolTip(QString::fromUtf8(captions[f].tooltip));
-                row.type->view()->setMinimumWidth(200);
-                connect(row.type, &QComboBox::editTextChanged, this, edited);
-                continue;
-            }
-            const bool amount = f != LedgerModel::Datsp && f != LedgerModel::Nfspe;
-            QLineEdit *edit =
-                amountField(frame, indexed(names[f], i), cell(outgoingColumns[f], top),
-                            QString::fromUtf8(captions[f].tooltip), amount);
-            connect(edit, &QLineEdit::textEdited, this, edited);
-            row.fields[f] = edit;
-        }
-        row.difference =
-            shownOnly(frame, indexed("arrsp", i), cell(outgoingDifference, top), differenceTip);
+    for (int row = 1; row <= grid.rowCount(); ++row) {
+        auto *type = grid.cellAs<QComboBox>(row, outgoingField(LedgerModel::Tiposp));
+        const QSignalBlocker blocker(type);
+        type->addItems(types);
+        type->setEditText(QString());
+        type->view()->setMinimumWidth(200);
     }
-    m_outgoingsScroll =
-        scrollBar(frame, QStringLiteral("VScroll2"),
-                  cell(outgoingScroll, rowTop, 4 * rowStep + rowHeight), LedgerModel::maxScroll);
-    connect(m_outgoingsScroll, &QScrollBar::valueChanged, this, [this](int value) {
-        if (!m_refreshing)
-            m_model.setScrollPosition(Table::Outgoings, value);
+    connect(m_outgoings, &RowGrid::edited, this, [this](int row, int column, const QString &text) {
+        m_model.setOutgoingValue(m_model.shownRow(Table::Outgoings, row),
+                                 LedgerModel::OutgoingField(column - 1), text);
     });
+    connect(m_outgoings, &RowGrid::scrolled, this,
+            [this](int position) { m_model.setScrollPosition(Table::Outgoings, position); });
 
     const QString totalsTip = QStringLiteral("il totale delle uscite registrate");
     label(frame, QStringLiteral("lbltotaliuscite"), QStringLiteral("totali"),
-          cell(outgoingColumns[LedgerModel::Datsp], totalsTop), headerStyle, totalsTip);
-    const std::array<Column, 6> totalColumns = {
-        outgoingColumns[LedgerModel::Sp],    outgoingColumns[LedgerModel::Impsp],
-        outgoingColumns[LedgerModel::Spesp], outgoingColumns[LedgerModel::Ivsp],
-        outgoingColumns[LedgerModel::Ritsp], outgoingDifference};
+          grid.columnRect(outgoingField(LedgerModel::Datsp), totalsTop, rowHeight), headerStyle,
+          totalsTip);
+    const std::array<int, 6> totalColumns = {
+        outgoingField(LedgerModel::Sp),   outgoingField(LedgerModel::Impsp),
+        outgoingField(LedgerModel::Spesp), outgoingField(LedgerModel::Ivsp),
+        outgoingField(LedgerModel::Ritsp), outgoingDifference};
     for (int t = 0; t < 6; ++t)
-        m_outgoingTotals[t] = shownOnly(frame, QStringLiteral("u_%1").arg(t + 1),
-                                        cell(totalColumns[t], totalsTop), totalsTip);
-    const Column saveColumn{outgoingColumns[LedgerModel::Nfspe].left,
-                            outgoingColumns[LedgerModel::Tiposp].left +
-                                outgoingColumns[LedgerModel::Tiposp].width -
-                                outgoingColumns[LedgerModel::Nfspe].left};
+        m_outgoingTotals[t] =
+            shownOnly(frame, QStringLiteral("u_%1").arg(t + 1),
+                      grid.columnRect(totalColumns[t], totalsTop, rowHeight), totalsTip);
+    const QRect saveArea =
+        grid.columnRect(outgoingField(LedgerModel::Nfspe), totalsTop - 1, 22)
+            .united(grid.columnRect(outgoingField(LedgerModel::Tiposp), totalsTop - 1, 22));
     m_saveOutgoings =
         button(frame, QStringLiteral("salvauscite"), QStringLiteral("salva dati delle uscite"),
-               cell(saveColumn, totalsTop - 1, 22),
-               QStringLiteral("cliccare per salvare i dati delle uscite"));
+               saveArea, QStringLiteral("cliccare per salvare i dati delle uscite"));
     connect(m_saveOutgoings, &QPushButton::clicked, this, [this] { m_model.saveOutgoings(); });
 }
 
@@ -366,11 +339,6 @@ void LedgerWindow::open()
     WorkingWindow::open();
 }
 
-void LedgerWindow::issueInvoice(int visibleRow)
-{
-    m_model.issueInvoice(m_model.shownRow(Table::Income, visibleRow));
-}
-
 void LedgerWindow::showBusy(bool busy)
 {
     if (busy)
@@ -383,11 +351,9 @@ void LedgerWindow::showBusy(bool busy)
 
 void LedgerWindow::refresh()
 {
-    m_refreshing = true;
     refreshIncome();
     refreshOutgoings();
     passo()->setText(m_model.stepHint());
-    m_refreshing = false;
 }
 
 void LedgerWindow::refreshIncome()
@@ -397,33 +363,37 @@ void LedgerWindow::refreshIncome()
                                 ? QStringLiteral("entrate")
                                 : m_model.caption(Table::Income));
     const bool locked = m_model.isLocked(Table::Income);
-    for (int i = 0; i < 5; ++i) {
-        const int j = m_model.shownRow(Table::Income, i + 1);
+    RowGrid &grid = *m_income;
+    for (int i = 1; i <= grid.rowCount(); ++i) {
+        const int j = m_model.shownRow(Table::Income, i);
         const IncomeRow &data = m_model.incomeRow(j);
-        IncomeRowWidgets &row = m_incomeRows[i];
         const QString n = u' ' + QString::number(j);
-        row.number->setText(QString::number(j));
+        grid.showText(i, 0, QString::number(j));
         for (int f = 0; f < 8; ++f) {
             const QString text = LedgerModel::value(data, LedgerModel::IncomeField(f));
-            showText(row.fields[f], text);
-            if (f != LedgerModel::Datacc && f != LedgerModel::Nf)
-                markReadable(row.fields[f], LedgerAmount::isReadable(text));
+            const int column = incomeField(LedgerModel::IncomeField(f));
+            grid.showText(i, column, text);
+            if (isIncomeAmount(f))
+                grid.showReadable(i, column, LedgerAmount::isReadable(text));
         }
-        row.invoice->setEnabled(m_model.canInvoice(j));
-        row.deleteNumber->setToolTip(
-            QStringLiteral("cliccare per cancellare il numero della fattura della riga n.") + n +
-            QStringLiteral(" e archiviare le modifiche"));
-        row.invoice->setToolTip(QStringLiteral("cliccare per calcolare gli importi della fattura, "
-                                               "assegnare il numero e visualizzarla riferita alla "
-                                               "riga n.") +
-                                n + QStringLiteral(" e archiviare le entrate"));
-        row.compute->setToolTip(QStringLiteral("cliccare per calcolare gli importi della fattura "
-                                               "in automatico riferiti alla riga n.") +
-                                n);
-        showText(row.difference, difference(m_model.difference(Table::Income, j)));
+        grid.cell(i, InvoiceButton)->setEnabled(m_model.canInvoice(j));
+        grid.cell(i, DeleteNumber)
+            ->setToolTip(QStringLiteral("cliccare per cancellare il numero della fattura della "
+                                        "riga n.") +
+                         n + QStringLiteral(" e archiviare le modifiche"));
+        grid.cell(i, InvoiceButton)
+            ->setToolTip(QStringLiteral("cliccare per calcolare gli importi della fattura, "
+                                        "assegnare il numero e visualizzarla riferita alla riga "
+                                        "n.") +
+                         n + QStringLiteral(" e archiviare le entrate"));
+        grid.cell(i, ComputeButton)
+            ->setToolTip(QStringLiteral("cliccare per calcolare gli importi della fattura in "
+                                        "automatico riferiti alla riga n.") +
+                         n);
+        grid.showText(i, IncomeDifference, difference(m_model.difference(Table::Income, j)));
     }
-    m_incomeScroll->setValue(m_model.scrollPosition(Table::Income));
-    m_incomeScroll->setEnabled(!locked);
+    grid.showScroll(m_model.scrollPosition(Table::Income));
+    grid.scrollBar()->setEnabled(!locked);
     m_saveIncome->setEnabled(!locked);
 
     const LedgerTotals::IncomeTotals totals = m_model.incomeTotals();
@@ -434,7 +404,10 @@ void LedgerWindow::refreshIncome()
     showText(m_incomeTotals[6], QString::number(totals.differences));
     showText(m_onorario, m_model.onorario());
     showText(m_resto, m_model.resto());
-    m_noteScroll->setValue(m_model.notePosition());
+    {
+        const QSignalBlocker blocker(m_noteScroll);
+        m_noteScroll->setValue(m_model.notePosition());
+    }
     m_noteNumber->setText(QString::number(m_model.notePosition()));
     showText(m_note, m_model.note());
 }
@@ -445,28 +418,22 @@ void LedgerWindow::refreshOutgoings()
                                    ? QStringLiteral("uscite")
                                    : m_model.caption(Table::Outgoings));
     const bool locked = m_model.isLocked(Table::Outgoings);
-    for (int i = 0; i < 5; ++i) {
-        const int j = m_model.shownRow(Table::Outgoings, i + 1);
+    RowGrid &grid = *m_outgoings;
+    for (int i = 1; i <= grid.rowCount(); ++i) {
+        const int j = m_model.shownRow(Table::Outgoings, i);
         const OutgoingRow &data = m_model.outgoingRow(j);
-        OutgoingRowWidgets &row = m_outgoingRows[i];
-        row.number->setText(QString::number(j));
+        grid.showText(i, 0, QString::number(j));
         for (int f = 0; f < 8; ++f) {
             const QString text = LedgerModel::value(data, LedgerModel::OutgoingField(f));
-            if (f == LedgerModel::Tiposp) {
-                if (row.type->currentText() != text) {
-                    row.type->setEditText(text);
-                    row.type->lineEdit()->setCursorPosition(0);
-                }
-                continue;
-            }
-            showText(row.fields[f], text);
-            if (f != LedgerModel::Datsp && f != LedgerModel::Nfspe)
-                markReadable(row.fields[f], LedgerAmount::isReadable(text));
+            const int column = outgoingField(LedgerModel::OutgoingField(f));
+            grid.showText(i, column, text);
+            if (isOutgoingAmount(f))
+                grid.showReadable(i, column, LedgerAmount::isReadable(text));
         }
-        showText(row.difference, difference(m_model.difference(Table::Outgoings, j)));
+        grid.showText(i, outgoingDifference, difference(m_model.difference(Table::Outgoings, j)));
     }
-    m_outgoingsScroll->setValue(m_model.scrollPosition(Table::Outgoings));
-    m_outgoingsScroll->setEnabled(!locked);
+    grid.showScroll(m_model.scrollPosition(Table::Outgoings));
+    grid.scrollBar()->setEnabled(!locked);
     m_saveOutgoings->setEnabled(!locked);
 
     const LedgerTotals::OutgoingTotals totals = m_model.outgoingTotals();

@@ -3,6 +3,7 @@
 #include "registry/RegistryModel.h"
 #include "registry/RegistryPrints.h"
 #include "shell/ui/CanvasControls.h"
+#include "shell/ui/RowGrid.h"
 #include "shell/ui/WindowManager.h"
 
 #include <QCloseEvent>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
 
@@ -21,12 +23,7 @@ namespace {
 using CanvasControls::button;
 using CanvasControls::showText;
 
-QLabel *label(QWidget *parent, const QString &objectName, const QString &text,
-              const QRect &geometry, const QString &style, const QString &tooltip = QString())
-{
-    return CanvasControls::label(parent, objectName, text, geometry,
-                                 style + QStringLiteral(" padding-left: 2px;"), tooltip);
-}
+using CanvasControls::captionStyle;
 
 const QString intenseYellow = CanvasControls::intenseYellow();
 const QString paleYellow = CanvasControls::paleYellow();
@@ -58,52 +55,37 @@ RegistryWindow::RegistryWindow(WindowManager &manager, RegistryModel &model)
 void RegistryWindow::buildList(NameKind kind)
 {
     const bool customer = kind == NameKind::Customer;
-    ListWidgets &list = m_lists[customer ? 0 : 1];
-    list.frame = new QGroupBox(
+    auto *frame = new QGroupBox(
         customer ? QStringLiteral("elenco clienti") : QStringLiteral("elenco fornitori"), canvas());
-    list.frame->setObjectName(customer ? QStringLiteral("Frame1") : QStringLiteral("Frame2"));
-    list.frame->setGeometry(customer ? 4 : 322, 0, 314, 114);
+    frame->setObjectName(customer ? QStringLiteral("Frame1") : QStringLiteral("Frame2"));
+    frame->setGeometry(customer ? 4 : 322, 0, 314, 114);
     const QString who = customer ? QStringLiteral("cliente") : QStringLiteral("fornitore");
-    const QString number = customer ? QStringLiteral("numc") : QStringLiteral("numf");
-    const QString registration = customer ? QStringLiteral("regc") : QStringLiteral("regf");
-    const QString name = customer ? QStringLiteral("client") : QStringLiteral("forn");
-    const QString option = customer ? QStringLiteral("Optionc") : QStringLiteral("Optionf");
-    const QString remove = customer ? QStringLiteral("delclient") : QStringLiteral("delforn");
-    for (int i = 0; i < 5; ++i) {
-        const int y = 18 + i * 19;
-        const QString n = QString::number(i + 1);
-        ListRowWidgets &row = list.rows[i];
-        row.number = label(list.frame, number + u'_' + n, QString(), QRect(6, y, 34, 17),
-                           QStringLiteral("background: rgb(255,255,0);"),
-                           QStringLiteral("numero d'ordine alfabetico del ") + who);
-        row.registration =
-            label(list.frame, registration + u'_' + n, QString(), QRect(42, y, 34, 17), lightCyan,
-                  QStringLiteral("numero di registro del ") + who);
-        row.name = label(list.frame, name + u'_' + n, QString(), QRect(78, y, 172, 17), lightCyan,
-                         QStringLiteral("nominativo del ") + who);
-        row.option = new QRadioButton(list.frame);
-        row.option->setObjectName(option + u'_' + n);
-        row.option->setAutoExclusive(false);
-        row.option->setGeometry(254, y, 18, 17);
-        row.remove = new QToolButton(list.frame);
-        row.remove->setObjectName(remove + u'_' + n);
-        row.remove->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
-        row.remove->setGeometry(274, y, 18, 17);
-        row.remove->setAutoRaise(true);
-        connect(row.option, &QRadioButton::clicked, this, [this, kind, i] {
-            m_model.select(kind, i + 1);
+    using Kind = GridColumn::Kind;
+    const QList<GridColumn> columns = {
+        {customer ? "numc" : "numf", 6, 34, Kind::Label,
+         QStringLiteral("numero d'ordine alfabetico del ") + who, {}, captionStyle(intenseYellow)},
+        {customer ? "regc" : "regf", 42, 34, Kind::Label,
+         QStringLiteral("numero di registro del ") + who, {}, captionStyle(lightCyan)},
+        {customer ? "client" : "forn", 78, 172, Kind::Label,
+         QStringLiteral("nominativo del ") + who, {}, captionStyle(lightCyan)},
+        {customer ? "Optionc" : "Optionf", 254, 18, Kind::Option, {}},
+        {customer ? "delclient" : "delforn", 274, 18, Kind::Trash, {}},
+    };
+    auto *rows = new RowGrid(frame, columns,
+                             {18, 19, 17, RegistryModel::visibleRows,
+                              customer ? "VScrollc" : "VScrollf", QRect(294, 18, 14, 93),
+                              RegistryModel::maxScroll});
+    connect(rows, &RowGrid::clicked, this, [this, kind](int row, int column) {
+        if (column == Option) {
+            m_model.select(kind, row);
             refresh();
-        });
-        connect(row.remove, &QToolButton::clicked, this,
-                [this, kind, i] { m_model.removeRow(kind, i + 1); });
-    }
-    list.scroll = CanvasControls::scrollBar(
-        list.frame, customer ? QStringLiteral("VScrollc") : QStringLiteral("VScrollf"),
-        QRect(294, 18, 14, 93), RegistryModel::maxScroll);
-    connect(list.scroll, &QScrollBar::valueChanged, this, [this, kind](int value) {
-        if (!m_refreshing)
-            m_model.setScrollPosition(kind, value);
+        } else if (column == Remove) {
+            m_model.removeRow(kind, row);
+        }
     });
+    connect(rows, &RowGrid::scrolled, this,
+            [this, kind](int position) { m_model.setScrollPosition(kind, position); });
+    m_lists[customer ? 0 : 1] = rows;
 }
 
 void RegistryWindow::buildContactCard()
@@ -134,9 +116,10 @@ void RegistryWindow::buildContactCard()
     for (int i = 0; i < 10; ++i) {
         const int y = 18 + i * 23;
         const Field &f = fields[i];
-        label(frame, QStringLiteral("lbl") + QLatin1String(f.name), QString::fromUtf8(f.label),
-              QRect(6, y, 98, 19), f.essential ? intenseYellow : paleYellow,
-              QString::fromUtf8(f.tooltip));
+        CanvasControls::label(frame, QStringLiteral("lbl") + QLatin1String(f.name),
+                              QString::fromUtf8(f.label), QRect(6, y, 98, 19),
+                              captionStyle(f.essential ? intenseYellow : paleYellow),
+                              QString::fromUtf8(f.tooltip));
         QLineEdit *edit = CanvasControls::field(
             frame, QLatin1String(f.name), QRect(106, y, 118, 20), QString::fromUtf8(f.tooltip));
         connect(edit, &QLineEdit::textEdited, this,
@@ -179,10 +162,8 @@ void RegistryWindow::buildJobCard()
     m_jobFrame->setGeometry(322, 116, 314, 254);
     m_jobScroll = CanvasControls::scrollBar(m_jobFrame, QStringLiteral("scrollalav"),
                                             QRect(6, 19, 196, 15), FileNames::maxJobNumber, false);
-    connect(m_jobScroll, &QScrollBar::valueChanged, this, [this](int value) {
-        if (!m_refreshing)
-            m_model.setJobNumber(value);
-    });
+    connect(m_jobScroll, &QScrollBar::valueChanged, this,
+            [this](int value) { m_model.setJobNumber(value); });
 
     struct Field
     {
@@ -222,9 +203,9 @@ void RegistryWindow::buildJobCard()
             const FrameAction action = f.action;
             connect(b, &QPushButton::clicked, this, [this, action] { trigger(action); });
         } else {
-            label(m_jobFrame, QStringLiteral("lbl") + QLatin1String(f.name),
-                  QString::fromUtf8(f.caption), captionRect, paleYellow,
-                  QString::fromUtf8(f.tooltip));
+            CanvasControls::label(m_jobFrame, QStringLiteral("lbl") + QLatin1String(f.name),
+                                  QString::fromUtf8(f.caption), captionRect,
+                                  captionStyle(paleYellow), QString::fromUtf8(f.tooltip));
         }
         QLineEdit *edit = CanvasControls::field(m_jobFrame, QLatin1String(f.name),
                                                 QRect(106, y, i == 5 ? 130 : 202, 19));
@@ -247,9 +228,8 @@ void RegistryWindow::buildJobCard()
 
 void RegistryWindow::refresh()
 {
-    m_refreshing = true;
     for (NameKind kind : {NameKind::Customer, NameKind::Supplier}) {
-        ListWidgets &list = m_lists[kind == NameKind::Customer ? 0 : 1];
+        RowGrid &list = *m_lists[kind == NameKind::Customer ? 0 : 1];
         const QString open = kind == NameKind::Customer
                                  ? QStringLiteral("cliccare per aprire la scheda del cliente ")
                                  : QStringLiteral("cliccare per aprire la scheda del fornitore ");
@@ -257,18 +237,17 @@ void RegistryWindow::refresh()
                                    ? QStringLiteral("cliccare per cancellare il cliente ")
                                    : QStringLiteral("cliccare per cancellare il fornitore ");
         const auto rows = m_model.rows(kind);
-        for (int i = 0; i < 5; ++i) {
-            const ListRow &row = rows[i];
-            ListRowWidgets &w = list.rows[i];
-            w.number->setText(QString::number(row.position));
-            w.registration->setText(row.registration ? QString::number(row.registration)
-                                                     : QString());
-            w.name->setText(row.name);
-            w.option->setChecked(row.optionOn);
-            w.option->setToolTip(open + row.name);
-            w.remove->setToolTip(remove + row.name);
+        for (int i = 1; i <= RegistryModel::visibleRows; ++i) {
+            const ListRow &row = rows[i - 1];
+            list.showText(i, Number, QString::number(row.position));
+            list.showText(i, Registration,
+                          row.registration ? QString::number(row.registration) : QString());
+            list.showText(i, Name, row.name);
+            list.showChecked(i, Option, row.optionOn);
+            list.cell(i, Option)->setToolTip(open + row.name);
+            list.cell(i, Remove)->setToolTip(remove + row.name);
         }
-        list.scroll->setValue(m_model.scrollPosition(kind));
+        list.showScroll(m_model.scrollPosition(kind));
     }
     for (int i = 0; i < 10; ++i) {
         showText(m_contactFields[i], m_model.contact()[i]);
@@ -277,9 +256,11 @@ void RegistryWindow::refresh()
     m_contactFields[RegistryModel::Nom]->setEnabled(m_model.isNameEnabled());
     m_paste->setEnabled(m_model.isPasteEnabled());
     m_jobFrame->setTitle(m_model.jobCaption());
-    m_jobScroll->setValue(m_model.jobNumber());
+    {
+        const QSignalBlocker blocker(m_jobScroll);
+        m_jobScroll->setValue(m_model.jobNumber());
+    }
     showStepHint(m_model.stepHint());
-    m_refreshing = false;
 }
 
 bool RegistryWindow::handle(FrameAction id)

@@ -16,6 +16,7 @@ class QScrollBar;
 class QToolButton;
 class RegistryModel;
 class RegistryPrints;
+class RowGrid;
 
 // The registry window (anagrafica): customer and supplier lists, the contact
 // card and the job card of the open name. It shows the registry model and
@@ -36,19 +37,14 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    struct ListRowWidgets
+    // The columns of a list's rows.
+    enum ListColumn
     {
-        QLabel *number;
-        QLabel *registration;
-        QLabel *name;
-        QRadioButton *option;
-        QToolButton *remove;
-    };
-    struct ListWidgets
-    {
-        QGroupBox *frame;
-        std::array<ListRowWidgets, 5> rows;
-        QScrollBar *scroll;
+        Number,
+        Registration,
+        Name,
+        Option,
+        Remove
     };
 
     void buildList(NameKind kind);
@@ -58,11 +54,10 @@ private:
     void print(const std::function<OutputResult(RegistryPrints &)> &compose);
 
     RegistryModel &m_model;
-    std::array<ListWidgets, 2> m_lists;
+    std::array<RowGrid *, 2> m_lists{};
     std::array<QLineEdit *, 10> m_contactFields{};
     std::array<QLineEdit *, 10> m_jobFields{};
     QGroupBox *m_jobFrame = nullptr;
     QScrollBar *m_jobScroll = nullptr;
     QPushButton *m_paste = nullptr;
-    bool m_refreshing = false;
 };

@@ -1,6 +1,7 @@
 #include "settings/ui/StudioSettingsWindow.h"
 
 #include "shell/ui/CanvasControls.h"
+#include "shell/ui/RowGrid.h"
 #include "shell/ui/WindowManager.h"
 
 #include <QAction>
@@ -54,13 +55,10 @@ const FieldLook generalSettings[] = {
 
 QLabel *captionLabel(QWidget *parent, const FieldLook &look, const QRect &geometry, bool required)
 {
-    auto *label = new QLabel(QString::fromUtf8(look.caption), parent);
-    label->setObjectName(QStringLiteral("lbl") + QLatin1String(look.name));
-    label->setGeometry(geometry);
-    label->setStyleSheet((required ? intenseYellow : paleYellow) +
-                         QStringLiteral(" padding-left: 2px;"));
-    label->setToolTip(QString::fromUtf8(look.tooltip));
-    return label;
+    return CanvasControls::label(parent, QStringLiteral("lbl") + QLatin1String(look.name),
+                                 QString::fromUtf8(look.caption), geometry,
+                                 CanvasControls::captionStyle(required ? intenseYellow : paleYellow),
+                                 QString::fromUtf8(look.tooltip));
 }
 
 } // namespace
@@ -126,33 +124,23 @@ void StudioSettingsWindow::buildList(Model::List which)
                                 canvas());
     frame->setObjectName(phases ? QStringLiteral("Frame3") : QStringLiteral("Frame4"));
     frame->setGeometry(322, phases ? 80 : 224, 314, 140);
-    const QString numberName = phases ? QStringLiteral("numf") : QStringLiteral("nums");
-    const QString textName = phases ? QStringLiteral("fas") : QStringLiteral("sa");
     const QString numberTooltip =
         phases ? QStringLiteral("numerazione delle fasi lavorative")
                : QStringLiteral("numerazione delle tipologie di spese da preimpostare");
-    ListWidgets &widgets = listWidgets(which);
-    for (int i = 0; i < PresetList::visibleRows; ++i) {
-        const int y = 18 + i * 24;
-        QLabel *number =
-            CanvasControls::label(frame, CanvasControls::indexed(numberName, i + 1), QString(),
-                                  QRect(6, y, 30, 20), intenseYellow, numberTooltip);
-        number->setAlignment(Qt::AlignCenter);
-        QLineEdit *text = CanvasControls::field(frame, CanvasControls::indexed(textName, i + 1),
-                                                QRect(40, y, 246, 20));
-        connect(text, &QLineEdit::textEdited, this, [this, which, i](const QString &typed) {
-            m_model.setRowText(which, i + 1, typed);
-        });
-        widgets.numbers[i] = number;
-        widgets.texts[i] = text;
-    }
-    widgets.scroll = CanvasControls::scrollBar(
-        frame, phases ? QStringLiteral("VScroll1") : QStringLiteral("VScroll2"),
-        QRect(290, 18, 16, 116), PresetList::maxScroll);
-    connect(widgets.scroll, &QScrollBar::valueChanged, this, [this, which](int value) {
-        if (!m_refreshing)
-            m_model.setScrollPosition(which, value);
+    using Kind = GridColumn::Kind;
+    auto *rows = new RowGrid(
+        frame,
+        {{phases ? "numf" : "nums", 6, 30, Kind::Label, numberTooltip, {},
+          CanvasControls::numberStyle()},
+         {phases ? "fas" : "sa", 40, 246, Kind::Field, {}}},
+        {18, 24, 20, PresetList::visibleRows, phases ? "VScroll1" : "VScroll2",
+         QRect(290, 18, 16, 116), PresetList::maxScroll});
+    connect(rows, &RowGrid::edited, this, [this, which](int row, int, const QString &typed) {
+        m_model.setRowText(which, row, typed);
     });
+    connect(rows, &RowGrid::scrolled, this,
+            [this, which](int position) { m_model.setScrollPosition(which, position); });
+    m_lists[phases ? 0 : 1] = rows;
 }
 
 void StudioSettingsWindow::buildNote()
@@ -172,29 +160,22 @@ void StudioSettingsWindow::buildNote()
     note->setToolTip(QStringLiteral("delucidazioni sui dati di questa finestra"));
 }
 
-StudioSettingsWindow::ListWidgets &StudioSettingsWindow::listWidgets(Model::List which)
-{
-    return m_lists[which == Model::List::Phases ? 0 : 1];
-}
-
 void StudioSettingsWindow::refresh()
 {
-    m_refreshing = true;
     for (int i = 0; i < Model::fieldCount; ++i) {
         showText(m_fields[i], m_model.field(Model::Field(i)));
     }
     for (Model::List which : {Model::List::Phases, Model::List::ExpenseTypes}) {
-        ListWidgets &widgets = listWidgets(which);
+        RowGrid &rows = *m_lists[which == Model::List::Phases ? 0 : 1];
         const PresetList &list = m_model.list(which);
-        const auto rows = list.rows();
-        for (int i = 0; i < PresetList::visibleRows; ++i) {
-            widgets.numbers[i]->setText(QString::number(rows[i].number));
-            showText(widgets.texts[i], rows[i].text);
+        const auto shown = list.rows();
+        for (int i = 1; i <= PresetList::visibleRows; ++i) {
+            rows.showText(i, 0, QString::number(shown[i - 1].number));
+            rows.showText(i, 1, shown[i - 1].text);
         }
-        widgets.scroll->setValue(list.scrollPosition());
+        rows.showScroll(list.scrollPosition());
     }
     showStepHint(m_model.stepHint());
-    m_refreshing = false;
 }
 
 bool StudioSettingsWindow::handle(FrameAction id)

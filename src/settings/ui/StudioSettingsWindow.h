@@ -8,6 +8,7 @@
 class QLabel;
 class QLineEdit;
 class QScrollBar;
+class RowGrid;
 
 // The studio window (datistudio): the studio's identity, the general
 // settings and the two preset lists, as its model (read at start-up) holds
@@ -25,23 +26,14 @@ protected:
     QStringList inlineHelp() const override;
 
 private:
-    struct ListWidgets
-    {
-        std::array<QLabel *, PresetList::visibleRows> numbers{};
-        std::array<QLineEdit *, PresetList::visibleRows> texts{};
-        QScrollBar *scroll = nullptr;
-    };
-
     void buildIdentity();
     void addField(StudioSettingsModel::Field field, QLineEdit *edit);
     void buildGeneralSettings();
     void buildList(StudioSettingsModel::List which);
     void buildNote();
     void refresh();
-    ListWidgets &listWidgets(StudioSettingsModel::List which);
 
     StudioSettingsModel &m_model;
     std::array<QLineEdit *, StudioSettingsModel::fieldCount> m_fields{};
-    std::array<ListWidgets, 2> m_lists;
-    bool m_refreshing = false;
+    std::array<RowGrid *, 2> m_lists{}; // phases, expense types
 };

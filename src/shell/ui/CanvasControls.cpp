@@ -22,6 +22,24 @@ QString lightCyan()
     return QStringLiteral("background: rgb(192,255,255);");
 }
 
+QString captionStyle(const QString &colour)
+{
+    return colour + QStringLiteral(" padding-left: 2px;");
+}
+
+QString numberStyle()
+{
+    return intenseYellow() + QStringLiteral(" qproperty-alignment: AlignCenter;");
+}
+
+void markReadable(QLineEdit *field, bool readable)
+{
+    static const QString wrong = QStringLiteral("QLineEdit { background: rgb(255,176,176); }");
+    const QString style = readable ? QString() : wrong;
+    if (field->styleSheet() != style)
+        field->setStyleSheet(style);
+}
+
 QLabel *label(QWidget *parent, const QString &objectName, const QString &text,
               const QRect &geometry, const QString &style, const QString &tooltip)
 {

@@ -17,6 +17,13 @@ namespace CanvasControls {
 QString intenseYellow();
 QString paleYellow();
 QString lightCyan();
+// A caption: the colour given, the text off the left edge.
+QString captionStyle(const QString &colour);
+// A row number: intense yellow, centred.
+QString numberStyle();
+
+// Marks an amount that cannot be read as a number (it stays visible as wrong).
+void markReadable(QLineEdit *field, bool readable);
 
 QLabel *label(QWidget *parent, const QString &objectName, const QString &text,
               const QRect &geometry, const QString &style, const QString &tooltip = QString());
