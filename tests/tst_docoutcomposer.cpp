@@ -147,7 +147,7 @@ private slots:
         doc.setCell(3, 2, QStringLiteral("720,00"));
         doc.setCell(4, 1, QStringLiteral("outside"));
         doc.setCell(1, 0, QStringLiteral("outside"));
-        doc.applyTableFormat(4);
+        doc.applyTableFormat(TableFormat::Grid);
         doc.alignColumn(2, Alignment::Right);
 
         const QList<Table> tables = doc.document().tables();
@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(table.cell(3, 2).text, QStringLiteral("720,00"));
         QCOMPARE(table.fontName(), QStringLiteral("Century Gothic"));
         QCOMPARE(table.fontSize(), 8.0);
-        QCOMPARE(table.format(), 4);
+        QCOMPARE(table.format(), TableFormat::Grid);
         for (int row = 1; row <= 3; ++row) {
             QCOMPARE(table.cell(row, 1).alignment, Alignment::Left);
             QCOMPARE(table.cell(row, 2).alignment, Alignment::Right);

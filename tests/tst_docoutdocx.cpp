@@ -277,7 +277,7 @@ private slots:
             doc.addTable(2, 2);
             doc.setCell(1, 1, QStringLiteral("tipologie"));
             doc.setCell(2, 1, QStringLiteral("ragione sociale"));
-            doc.applyTableFormat(format);
+            doc.applyTableFormat(TableFormat(format));
         });
         const QString table = tableXml(docx.xml(), 1);
         QVERIFY(table.startsWith(QStringLiteral("<w:tbl><w:tblPr><w:tblW ")));

@@ -110,7 +110,7 @@ private slots:
             QCOMPARE(c.table().cell(r, 2).alignment, Alignment::Right);
             QCOMPARE(c.table().cell(r, 1).alignment, Alignment::Left);
         }
-        QCOMPARE(c.table().format(), 4);
+        QCOMPARE(c.table().format(), TableFormat::Grid);
         QCOMPARE(c.table().fontSize(), 12.0);
         QCOMPARE(c.table().fontName(), QStringLiteral("Century Gothic"));
 

@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(sizeOf(r.document(), heading), 16.0);
         const Table table = r.document().tables().first();
         QCOMPARE(table.fontSize(), 10.0);
-        QCOMPARE(table.format(), 4);
+        QCOMPARE(table.format(), TableFormat::Grid);
         QCOMPARE((QStringList{table.cell(1, 1).text, table.cell(1, 2).text, table.cell(1, 3).text}),
                  header);
         QCOMPARE(column(table, 1).mid(1).first(), QStringLiteral(" 1"));
@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(sizeOf(r.document(), QStringLiteral("Dati anagrafici:")), 12.0);
         const Table table = r.document().tables().first();
         QCOMPARE(table.fontSize(), 12.0);
-        QCOMPARE(table.format(), 4);
+        QCOMPARE(table.format(), TableFormat::Grid);
         QCOMPARE(column(table, 1),
                  (QStringList{"tipologie", "ragione sociale", "cognome e nome", "indirizzo",
                               "città", "regione", "codice fiscale", "partita iva",
@@ -266,7 +266,7 @@ private slots:
         QCOMPARE(sizeOf(r.document(), title), 16.0);
         const Table table = r.document().tables().first();
         QCOMPARE(table.fontSize(), 12.0);
-        QCOMPARE(table.format(), 4);
+        QCOMPARE(table.format(), TableFormat::Grid);
         QCOMPARE(column(table, 1),
                  (QStringList{"tipologie", "lavoro richiesto", "data incarico", "modalità",
                               "data consegna", "totale onorario", "n.cartella", "scaffale",

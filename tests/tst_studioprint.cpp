@@ -102,7 +102,7 @@ private slots:
         const QList<Table> tables = d.tables();
         QCOMPARE(tables.size(), tipispesa.isEmpty() ? 3 : 4);
         for (const Table &table : tables)
-            QCOMPARE(table.format(), 9);
+            QCOMPARE(table.format(), TableFormat::Rules);
         QCOMPARE(
             column(tables[0], 1),
             (QStringList{"tipologie", "ragione sociale", "cognome e nome", "indirizzo", "città",

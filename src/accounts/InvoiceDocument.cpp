@@ -66,7 +66,7 @@ void InvoiceDocument::compose(DocumentBuilder &document, const IncomeRow &row,
         document.setCell(r + 1, 1, lines[r][0]);
         document.setCell(r + 1, 2, lines[r][1]);
     }
-    document.applyTableFormat(4);
+    document.applyTableFormat(TableFormat::Grid);
 
     if (withheld) {
         const double net = LedgerAmount::valueOrZero(row.acc) - LedgerAmount::valueOrZero(row.rit);

@@ -2,6 +2,7 @@
 
 #include "docout/Alignment.h"
 #include "docout/OutputResult.h"
+#include "docout/TableFormat.h"
 
 #include <QString>
 
@@ -57,9 +58,8 @@ public:
     // The following act on the current table.
     virtual void setCell(int row, int column, const QString &text) = 0;
     virtual void setTableFontSize(double size) = 0;
-    // The table's look: format 4 (full grid, shaded bold header row) or 9
-    // (horizontal rules, shaded header row).
-    virtual void applyTableFormat(int format) = 0;
+    // The table's look.
+    virtual void applyTableFormat(TableFormat format) = 0;
     virtual void alignColumn(int column, Alignment alignment) = 0;
 
     // Every paragraph of the document, inside tables too.

@@ -112,7 +112,7 @@ void DocumentComposer::setTableFontSize(double size)
         table->setFontSize(size);
 }
 
-void DocumentComposer::applyTableFormat(int format)
+void DocumentComposer::applyTableFormat(TableFormat format)
 {
     if (Table *table = currentTable())
         table->setFormat(format);

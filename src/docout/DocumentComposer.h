@@ -28,7 +28,7 @@ public:
     void selectTable(int number) override;
     void setCell(int row, int column, const QString &text) override;
     void setTableFontSize(double size) override;
-    void applyTableFormat(int format) override;
+    void applyTableFormat(TableFormat format) override;
     void alignColumn(int column, Alignment alignment) override;
     void alignDocument(Alignment alignment) override;
     void alignParagraph(Alignment alignment) override;

@@ -2,13 +2,13 @@
 
 #include "docout/Alignment.h"
 #include "docout/TableCell.h"
+#include "docout/TableFormat.h"
 
 #include <QList>
 #include <QString>
 
 // A table of the document. Rows and columns are counted from 1. All its text
-// is in one font; the format number chooses its look (4 and 9 are the two
-// looks the program uses, any other number gives a plain grid).
+// is in one font; its format chooses its look.
 class Table
 {
 public:
@@ -26,8 +26,8 @@ public:
     double fontSize() const { return m_fontSize; }
     void setFontSize(double size) { m_fontSize = size; }
 
-    int format() const { return m_format; }
-    void setFormat(int format) { m_format = format; }
+    TableFormat format() const { return m_format; }
+    void setFormat(TableFormat format) { m_format = format; }
 
     void alignColumn(int column, Alignment alignment);
     void alignAll(Alignment alignment);
@@ -38,5 +38,5 @@ private:
     QList<TableCell> m_cells;
     QString m_fontName;
     double m_fontSize;
-    int m_format = 0;
+    TableFormat m_format = TableFormat::Plain;
 };

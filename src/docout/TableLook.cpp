@@ -14,18 +14,18 @@ TableLook::Border none()
 
 } // namespace
 
-TableLook TableLook::forFormat(int format)
+TableLook TableLook::forFormat(TableFormat format)
 {
     TableLook look;
     const Border thin = line(4, "000000");
     look.top = look.left = look.bottom = look.right = thin;
     look.insideHorizontal = look.insideVertical = thin;
     look.headerRule = none();
-    if (format == 4) {
+    if (format == TableFormat::Grid) {
         look.headerFill = QStringLiteral("D9D9D9");
         look.headerBold = true;
         look.repeatHeader = true;
-    } else if (format == 9) {
+    } else if (format == TableFormat::Rules) {
         look.top = look.bottom = line(12, "1F3864");
         look.left = look.right = look.insideVertical = none();
         look.insideHorizontal = line(4, "A6A6A6");

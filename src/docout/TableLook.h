@@ -1,12 +1,11 @@
 #pragma once
 
+#include "docout/TableFormat.h"
+
 #include <QString>
 
 // How a table format looks, drawn with direct formatting (borders, shading,
-// bold) so the file needs no table styles. Format 4 is a full thin grid with
-// a bold shaded header row; format 9 has horizontal rules only, a shaded
-// header row and a heavier rule under it; any other number is Word's plain
-// table, a thin grid.
+// bold) so the file needs no table styles.
 struct TableLook
 {
     struct Border
@@ -32,5 +31,5 @@ struct TableLook
     // Repeat the header row at the top of every page the table runs on.
     bool repeatHeader = false;
 
-    static TableLook forFormat(int format);
+    static TableLook forFormat(TableFormat format);
 };

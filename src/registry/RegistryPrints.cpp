@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int tableFormat = 4;
+constexpr TableFormat tableFormat = TableFormat::Grid;
 
 const char *const contactCaptions[] = {
     "ragione sociale", "cognome e nome", "indirizzo",          "città",         "regione",

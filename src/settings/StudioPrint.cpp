@@ -9,7 +9,7 @@
 namespace {
 
 // The format of every table of the studio print.
-constexpr int tableFormat = 9;
+constexpr TableFormat tableFormat = TableFormat::Rules;
 
 void addTwoColumnTable(DocumentBuilder &document, const QList<std::pair<QString, QString>> &rows)
 {
