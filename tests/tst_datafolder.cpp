@@ -98,6 +98,8 @@ private slots:
         setrlimit(RLIMIT_FSIZE, &original);
 
         QVERIFY(!written);
+        QCOMPARE(folder.lastWriteFailure().fileName, QStringLiteral("Gestrum-elencoclienti"));
+        QVERIFY2(!folder.lastWriteFailure().error.isEmpty(), "the system's reason is kept");
         QCOMPARE(Fixtures::readBytes(path), before);
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files).size(), 5);
     }

@@ -146,8 +146,10 @@ bool StudioSettingsModel::save()
     emit changed();
     if (!StudioFile::write(workspace().dataFolder(), shown())) {
         tell(Dialogs::Icon::Critical,
-             QStringLiteral("Non è stato possibile archiviare i dati dello studio: verificare lo "
-                            "spazio su disco e i permessi della cartella dei dati."));
+             QStringLiteral("Non è stato possibile archiviare i dati dello studio") +
+                 Workspace::failedFile(workspace().dataFolder()) +
+                 QStringLiteral(": verificare lo spazio su disco e i permessi della cartella dei "
+                                "dati."));
         return false;
     }
     return true;

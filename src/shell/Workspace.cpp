@@ -2,6 +2,14 @@
 
 #include "shell/Dialogs.h"
 
+QString Workspace::failedFile(const DataFolder &folder)
+{
+    const DataFolder::WriteFailure &failure = folder.lastWriteFailure();
+    if (failure.fileName.isEmpty())
+        return QString();
+    return QStringLiteral(" nel file \"%1\" (%2)").arg(failure.fileName, failure.error);
+}
+
 Workspace::Workspace(const QString &dataFolderPath, Dialogs &dialogs, DocumentBuilder &documents)
     : m_dataFolder(dataFolderPath), m_values(StartupValues::withMessageTitles()),
       m_dialogs(dialogs), m_documents(documents)
@@ -13,8 +21,10 @@ bool Workspace::reportWrite(bool written) const
 {
     if (!written) {
         m_dialogs.message(Dialogs::Icon::Critical, m_values.helpTitle,
-                          QStringLiteral("Non è stato possibile archiviare i dati: verificare lo "
-                                         "spazio su disco e i permessi della cartella dei dati."));
+                          QStringLiteral("Non è stato possibile archiviare i dati") +
+                              failedFile(m_dataFolder) +
+                              QStringLiteral(": verificare lo spazio su disco e i permessi della "
+                                             "cartella dei dati."));
     }
     return written;
 }

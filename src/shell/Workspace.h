@@ -28,8 +28,11 @@ public:
     StudioSettings &studio() { return m_studio; }
     const StudioSettings &studio() const { return m_studio; }
 
-    // Tells the user when a data file could not be written; returns written.
+    // Tells the user when a data file could not be written, naming the file
+    // and the reason; returns written.
     bool reportWrite(bool written) const;
+    // " nel file "name" (reason)" for the last write that failed, or nothing.
+    static QString failedFile(const DataFolder &folder);
 
 private:
     DataFolder m_dataFolder;

@@ -59,22 +59,31 @@ bool DataFolder::write(const QString &fileName,
     RecordWriter writer(&buffer);
     writing(writer);
     if (!writer.ok())
-        return false;
+        return fail(fileName, buffer.errorString());
     return writeBytes(fileName, content);
 }
 
 bool DataFolder::writeBytes(const QString &fileName, const QByteArray &content) const
 {
     if (!isSafeFileName(fileName))
-        return false;
+        return fail(fileName, QStringLiteral("nome di file non ammesso"));
     QSaveFile file(filePath(fileName));
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return fail(fileName, file.errorString());
     if (file.write(content) != content.size()) {
+        const QString error = file.errorString();
         file.cancelWriting();
-        return false;
+        return fail(fileName, error);
     }
-    return file.commit();
+    if (!file.commit())
+        return fail(fileName, file.errorString());
+    return true;
+}
+
+bool DataFolder::fail(const QString &fileName, const QString &error) const
+{
+    m_lastWriteFailure = {fileName, error};
+    return false;
 }
 
 bool DataFolder::remove(const QString &fileName) const

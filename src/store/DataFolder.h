@@ -18,6 +18,13 @@ class RecordWriter;
 class DataFolder
 {
 public:
+    // What went wrong with the last write that failed.
+    struct WriteFailure
+    {
+        QString fileName;
+        QString error; // the system's words, as Qt reports them
+    };
+
     explicit DataFolder(const QString &path);
 
     QString path() const { return m_dir.absolutePath(); }
@@ -39,6 +46,7 @@ public:
     // when anything fails.
     bool write(const QString &fileName, const std::function<void(RecordWriter &)> &writing) const;
     bool writeBytes(const QString &fileName, const QByteArray &content) const;
+    const WriteFailure &lastWriteFailure() const { return m_lastWriteFailure; }
 
     // Deleting fails when the file does not exist.
     bool remove(const QString &fileName) const;
@@ -46,5 +54,8 @@ public:
     bool discard(const QString &fileName) const;
 
 private:
+    bool fail(const QString &fileName, const QString &error) const;
+
     QDir m_dir;
+    mutable WriteFailure m_lastWriteFailure;
 };
