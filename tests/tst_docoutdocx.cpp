@@ -1,4 +1,5 @@
 #include "DocumentRecorder.h"
+#include "DocxBody.h"
 #include "DocxReader.h"
 
 #include "docout/DocumentComposer.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-const QString w = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
 
 // What a word processor would read from word/document.xml: the body's
 // paragraphs (a tab as "\t", a line break as "\v", a page break as "\f") and
@@ -28,54 +28,17 @@ struct Body
 
 Body read(const QByteArray &xml)
 {
+    const DocxBody docx = DocxBody::read(xml);
     Body body;
-    QXmlStreamReader reader(xml);
-    QString text;
-    QStringList cellParagraphs;
-    int paragraphsInCell = 0;
-    bool inTable = false;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.namespaceUri() != w && reader.isStartElement())
-            continue;
-        const QStringView name = reader.name();
-        if (reader.isStartElement()) {
-            if (name == u"tbl") {
-                inTable = true;
-                body.tables.append(QList<QStringList>());
-                body.gridColumns.append(0);
-            } else if (name == u"gridCol") {
-                ++body.gridColumns.last();
-            } else if (name == u"tr") {
-                body.tables.last().append(QStringList());
-            } else if (name == u"tc") {
-                cellParagraphs.clear();
-                paragraphsInCell = 0;
-            } else if (name == u"p") {
-                text.clear();
-                ++paragraphsInCell;
-            } else if (name == u"t") {
-                text += reader.readElementText();
-            } else if (name == u"tab") {
-                text += u'\t';
-            } else if (name == u"br") {
-                text +=
-                    reader.attributes().value(w, QStringLiteral("type")) == u"page" ? u'\f' : u'\v';
-            }
-        } else if (reader.isEndElement()) {
-            if (name == u"tbl") {
-                inTable = false;
-            } else if (name == u"p") {
-                (inTable ? cellParagraphs : body.paragraphs).append(text);
-            } else if (name == u"tc") {
-                body.tables.last().last().append(cellParagraphs.join(u'\r'));
-                if (paragraphsInCell == 0)
-                    ++body.cellsWithoutParagraph;
-            }
-        }
+    body.paragraphs = docx.texts();
+    for (const DocxBody::Table &table : docx.tables) {
+        body.tables.append(table.texts());
+        body.gridColumns.append(table.gridColumns);
+        for (const auto &row : table.rows)
+            for (const DocxBody::Cell &cell : row)
+                body.cellsWithoutParagraph += cell.paragraphs == 0 ? 1 : 0;
     }
-    if (reader.hasError())
-        body.error = reader.errorString();
+    body.error = docx.error;
     return body;
 }
 

@@ -1,4 +1,4 @@
-#include "DocxReader.h"
+#include "DocxBody.h"
 #include "Fixtures.h"
 #include "TestStudio.h"
 
@@ -18,11 +18,9 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
-#include <QXmlStreamReader>
 
 namespace {
 
-const QString w = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
 
 struct Program : TestStudio
 {
@@ -62,45 +60,22 @@ struct Program : TestStudio
 
 // The body text of a .docx outside tables, and the cells of its first table
 // with their alignment ("right:" before the text of a right-aligned cell).
-struct DocxBody
+struct LedgerDocx
 {
     QStringList paragraphs;
     QStringList cells;
 };
 
-DocxBody readDocx(const QString &path)
+LedgerDocx readDocx(const QString &path)
 {
-    DocxBody body;
-    QXmlStreamReader reader(DocxReader::part(path, QStringLiteral("word/document.xml")));
-    QString text;
-    QString alignment;
-    int depth = 0;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.namespaceUri() != w)
-            continue;
-        const QStringView name = reader.name();
-        if (reader.isStartElement()) {
-            if (name == u"tbl")
-                ++depth;
-            else if (name == u"tc")
-                text.clear(), alignment.clear();
-            else if (name == u"p" && depth == 0)
-                text.clear();
-            else if (name == u"jc")
-                alignment = reader.attributes().value(w, QStringLiteral("val")).toString();
-            else if (name == u"t")
-                text += reader.readElementText();
-        } else if (reader.isEndElement()) {
-            if (name == u"tbl")
-                --depth;
-            else if (name == u"tc")
-                body.cells.append((alignment == u"right" ? QStringLiteral("right:") : QString()) +
-                                  text);
-            else if (name == u"p" && depth == 0)
-                body.paragraphs.append(text);
-        }
-    }
+    const DocxBody docx = DocxBody::ofFile(path);
+    LedgerDocx body{docx.texts(), {}};
+    for (const DocxBody::Table &table : docx.tables)
+        for (const auto &row : table.rows)
+            for (const DocxBody::Cell &cell : row)
+                body.cells.append((cell.alignment == u"right" ? QStringLiteral("right:")
+                                                              : QString()) +
+                                  cell.text);
     return body;
 }
 
@@ -160,7 +135,7 @@ private slots:
         const QString docx =
             p.dir->filePath(QStringLiteral("documenti/fattura 3-07 Rezev Uroze.docx"));
         QCOMPARE(p.opener.opened(), QStringList{docx});
-        const DocxBody body = readDocx(docx);
+        const LedgerDocx body = readDocx(docx);
         QVERIFY(body.paragraphs.contains(QStringLiteral("fattura n. 3/07")));
         QVERIFY(
             body.paragraphs.contains(QString(80, u' ') + QStringLiteral("data ") +

@@ -1,4 +1,4 @@
-#include "DocxReader.h"
+#include "DocxBody.h"
 #include "PrintingStudio.h"
 
 #include "docout/DocumentBuilder.h"
@@ -7,107 +7,18 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
-#include <QXmlStreamReader>
 
 namespace {
 
-const QString w = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
-
-// A body paragraph as a word processor reads it: its text and the size of
-// its first run in points (0 for an empty paragraph).
-struct BodyParagraph
-{
-    QString text;
-    double size = 0;
-
-    bool operator==(const BodyParagraph &) const = default;
-};
-
-// A table: rows of cell texts (a cell's paragraphs joined by "\r") and the
-// size of the first text found in it.
-struct BodyTable
-{
-    QList<QStringList> rows;
-    double size = 0;
-};
-
-struct Body
-{
-    QList<BodyParagraph> paragraphs;
-    QList<BodyTable> tables;
-    QString error;
-
-    QStringList texts() const
-    {
-        QStringList all;
-        for (const BodyParagraph &p : paragraphs)
-            all.append(p.text);
-        return all;
-    }
-};
-
-Body readBody(const QByteArray &xml)
-{
-    Body body;
-    QXmlStreamReader reader(xml);
-    BodyParagraph paragraph;
-    QStringList cell;
-    bool inTable = false;
-    bool inRun = false;
-    double runSize = 0;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        const QStringView name = reader.name();
-        if (reader.isStartElement() && reader.namespaceUri() == w) {
-            if (name == u"tbl") {
-                inTable = true;
-                body.tables.append(BodyTable());
-            } else if (name == u"tr") {
-                body.tables.last().rows.append(QStringList());
-            } else if (name == u"tc") {
-                cell.clear();
-            } else if (name == u"p") {
-                paragraph = BodyParagraph();
-            } else if (name == u"r") {
-                inRun = true;
-            } else if (name == u"sz" && inRun) {
-                runSize = reader.attributes().value(w, QStringLiteral("val")).toDouble() / 2;
-            } else if (name == u"t") {
-                paragraph.text += reader.readElementText();
-                if (paragraph.size == 0)
-                    paragraph.size = runSize;
-                if (inTable && body.tables.last().size == 0)
-                    body.tables.last().size = runSize;
-            } else if (name == u"br") {
-                paragraph.text += u'\f';
-            }
-        } else if (reader.isEndElement()) {
-            if (name == u"r") {
-                inRun = false;
-            } else if (name == u"p") {
-                if (inTable)
-                    cell.append(paragraph.text);
-                else
-                    body.paragraphs.append(paragraph);
-            } else if (name == u"tc") {
-                body.tables.last().rows.last().append(cell.join(u'\r'));
-            } else if (name == u"tbl") {
-                inTable = false;
-            }
-        }
-    }
-    if (reader.hasError())
-        body.error = reader.errorString();
-    return body;
-}
+using Body = DocxBody;
+using BodyParagraph = DocxBody::Paragraph;
 
 struct Printing : PrintingStudio
 {
     // The last document written, read back.
     Body written() const
     {
-        return readBody(
-            DocxReader::part(opener.opened().last(), QStringLiteral("word/document.xml")));
+        return DocxBody::ofFile(opener.opened().last());
     }
 };
 
@@ -150,7 +61,7 @@ private slots:
         QCOMPARE(heading.size, 16.0);
         QCOMPARE(body.tables.size(), 1);
         QCOMPARE(body.tables[0].size, 10.0);
-        QCOMPARE(body.tables[0].rows,
+        QCOMPARE(body.tables[0].texts(),
                  (QList<QStringList>{{"progressivo", "numero cliente", "denominazione cliente"},
                                      {" 1", "1", "Bianchi"},
                                      {" 2", "3", "Conti Edilizia"},
@@ -171,11 +82,11 @@ private slots:
         compareLetterhead(body);
         QVERIFY(body.paragraphs.contains(
             BodyParagraph{QStringLiteral("SCHEDA ARCHIVIATA DEL CLIENTE"), 14}));
-        const BodyTable table = body.tables.first();
+        const DocxBody::Table table = body.tables.first();
         QCOMPARE(table.size, 12.0);
         QCOMPARE(table.rows.size(), 11);
-        QCOMPARE(table.rows[3], (QStringList{"indirizzo", address}));
-        QCOMPARE(table.rows[10], (QStringList{"indirizzo email", "uno\rdue"}));
+        QCOMPARE(table.texts()[3], (QStringList{"indirizzo", address}));
+        QCOMPARE(table.texts()[10], (QStringList{"indirizzo email", "uno\rdue"}));
     }
 
     // The word processor reads what we write: converted to PDF, the texts
