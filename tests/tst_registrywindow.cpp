@@ -10,6 +10,7 @@
 #include "shell/ui/WindowManager.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -213,6 +214,42 @@ private slots:
         QCOMPARE(finished.size(), 1);
     }
 
+    // Closing the splash by the window manager (Alt+F4, the taskbar) is one
+    // more way off it: at start-up the run ends without loading data, as a
+    // key press does, and on the closing splash the run ends.
+    void closingTheSplashEndsTheRun_data()
+    {
+        QTest::addColumn<bool>("afterExit");
+        QTest::newRow("start-up") << false;
+        QTest::newRow("closing splash") << true;
+    }
+
+    void closingTheSplashEndsTheRun()
+    {
+        QFETCH(bool, afterExit);
+        Program p(QStringLiteral("registry-three-lines"));
+        SilentMusicPlayer music;
+        ApplicationShell shell(p.session, p.windows, music);
+        shell.start();
+        if (afterExit) {
+            emit shell.splash()->clicked();
+            p.dialogs.answerNext(Dialogs::Answer::Yes);
+            p.registry()->trigger(FrameAction::FileExit);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QSignalSpy finished(&shell, &ApplicationShell::finished);
+
+        QCloseEvent close;
+        QCoreApplication::sendEvent(shell.splash(), &close);
+
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(!shell.splash()->isVisible());
+        QCOMPARE(music.state(), MusicPlayer::State::Closed);
+        QVERIFY(!p.windows.isLoaded(QStringLiteral("anagrafica")));
+        if (!afterExit)
+            QCOMPARE(p.session.registry().list(NameKind::Customer).count(), 0);
+    }
+
     void closingTheRegistryWindowRunsTheExitProcedure()
     {
         Program p;
@@ -229,12 +266,11 @@ private slots:
         const QString chosen = p.dir->filePath(QStringLiteral("Gestrum-Rezev Uroze-schedaC 3"));
         p.dialogs.chooseNextFile(chosen);
         p.registry()->trigger(FrameAction::FileDelete);
-        QCOMPARE(p.dialogs.shown().last().title,
+        QCOMPARE(p.dialogs.shown().first().title,
                  QStringLiteral(
                      "Elimina: seleziona il file desiderato e clicca su Apri per cancellarlo"));
-        QVERIFY(p.dialogs.shown().last().text.startsWith(p.session.dataFolder().path() + u'|'));
+        QVERIFY(p.dialogs.shown().first().text.startsWith(p.session.dataFolder().path() + u'|'));
         QVERIFY(!QFile::exists(chosen));
-
         QTemporaryDir elsewhere;
         const QString outside = elsewhere.filePath(QStringLiteral("Gestrum-altro"));
         Fixtures::writeBytes(outside, "x");
