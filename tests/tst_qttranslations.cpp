@@ -24,7 +24,7 @@ private slots:
         QTest::newRow("cancel") << QStringLiteral("cancel") << QStringLiteral("Annulla");
         QTest::newRow("look in") << QStringLiteral("lookInLabel") << QStringLiteral("Cerca in:");
         QTest::newRow("file name") << QStringLiteral("fileNameLabel")
-                                   << QStringLiteral("Nome file:");
+                                   << QStringLiteral("Nome del file:");
     }
 
     void fileDialogReadsItalian()
