@@ -1,6 +1,8 @@
 #include "Fixtures.h"
 #include "TestStudio.h"
 
+#include "accounts/ui/LedgerWindow.h"
+
 #include "registry/RegistryModel.h"
 #include "registry/ui/RegistryWindow.h"
 #include "shell/ExitProcedure.h"
@@ -248,6 +250,52 @@ private slots:
         QVERIFY(!p.windows.isLoaded(QStringLiteral("anagrafica")));
         if (!afterExit)
             QCOMPARE(p.session.registry().list(NameKind::Customer).count(), 0);
+    }
+
+    // "Sì" to the exit question unloads every window: what was typed and not
+    // saved is gone, and each window opened afterwards starts as at the
+    // start of the program.
+    void exitForgetsWhatWasNotSaved()
+    {
+        Program p(QStringLiteral("registry-three-lines"));
+        p.windows.registerWindow(QStringLiteral("acconti"),
+                                 [&p] { return new LedgerWindow(p.windows); });
+        SilentMusicPlayer music;
+        ApplicationShell shell(p.session, p.windows, music);
+        shell.start();
+        emit shell.splash()->clicked();
+        const QString registryStartHint = p.registry()->passo()->text();
+        const auto openLedger = [&p] {
+            QTest::mouseClick(p.child<QRadioButton>("Optionc_2"), Qt::LeftButton);
+            p.child<QScrollBar>("scrollalav")->setValue(3);
+            QTest::mouseClick(p.child<QPushButton>("accont"), Qt::LeftButton);
+            return p.windows.window(QStringLiteral("acconti"));
+        };
+        QWidget *ledger = openLedger();
+        const QString ledgerStartHint = ledger->findChild<QLabel *>("passo")->text();
+        QTest::keyClicks(p.child<QLineEdit>("tel"), QStringLiteral("075 999"));
+        QTest::keyClicks(ledger->findChild<QLineEdit *>("acc_1"), QStringLiteral("1220"));
+        ledger->findChild<QScrollBar *>("VScroll1")->setValue(6);
+        QVERIFY(ledger->findChild<QLabel *>("passo")->text() != ledgerStartHint);
+
+        p.dialogs.answerNext(Dialogs::Answer::Yes);
+        p.registry()->trigger(FrameAction::FileExit);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        emit shell.splash()->clicked();
+
+        for (const QString &option : {"Optionc", "Optionf"}) {
+            for (int i = 1; i <= RegistryModel::visibleRows; ++i)
+                QVERIFY(!p.child<QRadioButton>(option + u'_' + QString::number(i))->isChecked());
+        }
+        for (const char *field : {"nom", "tel", "lav", "onor"})
+            QVERIFY2(p.child<QLineEdit>(QLatin1String(field))->text().isEmpty(), field);
+        QCOMPARE(p.child<QScrollBar>("scrollalav")->value(), 1);
+        QCOMPARE(p.registry()->passo()->text(), registryStartHint);
+
+        ledger = openLedger();
+        QVERIFY(ledger->findChild<QLineEdit *>("acc_1")->text().isEmpty());
+        QCOMPARE(ledger->findChild<QScrollBar *>("VScroll1")->value(), 1);
+        QCOMPARE(ledger->findChild<QLabel *>("passo")->text(), ledgerStartHint);
     }
 
     void closingTheRegistryWindowRunsTheExitProcedure()

@@ -78,13 +78,28 @@ bool prepareForSaving(Table &rows, QString Row::*amount, QString Row::*date, con
     return true;
 }
 
+const QString firstStepHint =
+    QStringLiteral("immettere gli importi degli acconti o delle spese e la data relativa");
+
 } // namespace
 
-LedgerModel::LedgerModel(Session &session)
-    : m_session(session),
-      m_passo(
-          QStringLiteral("immettere gli importi degli acconti o delle spese e la data relativa"))
-{}
+LedgerModel::LedgerModel(Session &session) : m_session(session), m_passo(firstStepHint) {}
+
+void LedgerModel::reset()
+{
+    m_kind = NameKind::Customer;
+    m_cardKey.clear();
+    m_jobNumber = 1;
+    m_jobCardName.clear();
+    m_contactAtFilling = {};
+    m_jobAtFilling = {};
+    m_captions = {};
+    m_fee = 0;
+    m_scroll = {1, 1};
+    m_notePosition = 1;
+    m_passo = firstStepHint;
+    clear();
+}
 
 // ---- filling ---------------------------------------------------------------
 

@@ -63,6 +63,9 @@ public:
     void fill();
     // Empties every row of both tables and the note; nothing is written.
     void clear();
+    // Back to the start of the program: no job card, empty tables, both
+    // tables and the note on row 1, the first step hint.
+    void reset();
 
     // The job card the ledger belongs to.
     NameKind kind() const { return m_kind; }

@@ -34,6 +34,28 @@ void RegistryModel::load()
     aggiornapasso();
 }
 
+void RegistryModel::reset()
+{
+    m_lists = {};
+    m_scroll = {1, 1};
+    m_options = {};
+    m_contact = {};
+    m_job = {};
+    m_pasteBuffer = {};
+    m_pasteEnabled = false;
+    m_nameEnabled = true;
+    m_selectedSinceStart = false;
+    m_jobNumber = 1;
+    m_cardKey.clear();
+    m_kind = NameKind::Customer;
+    m_position = 0;
+    m_selectedRow = 1;
+    m_returnPoint = {};
+    ledgerFlag = false;
+    archiveMenuFlag = false;
+    aggiornapasso();
+}
+
 NameKind RegistryModel::other(NameKind kind)
 {
     return kind == NameKind::Customer ? NameKind::Supplier : NameKind::Customer;

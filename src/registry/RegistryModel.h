@@ -78,6 +78,9 @@ public:
     // The loading of the registry: empty job card 1 of no name, then both
     // lists read from their files, then the step hint.
     void load();
+    // Back to the start of the program: no list read, nothing selected, empty
+    // cards, no return point.
+    void reset();
 
     // Lists and rows.
     const NameList &list(NameKind kind) const;

@@ -22,6 +22,13 @@ DocumentBuilder &Session::documents() const
     return *m_composer;
 }
 
+void Session::startOver()
+{
+    m_studio = {};
+    m_registry->reset();
+    m_ledger->reset();
+}
+
 bool Session::reportWrite(bool written) const
 {
     if (!written) {

@@ -40,6 +40,12 @@ public:
     // stays available (tests look at it).
     DocumentBuilder &documents() const;
 
+    // The exit unloads every window: the studio settings in effect, the
+    // registry and the ledger go back to how a run starts (the studio window
+    // reads its file again when loaded), so nothing typed and not saved comes
+    // back when a window is opened again.
+    void startOver();
+
     // Tells the user when a data file could not be written; returns written.
     bool reportWrite(bool written) const;
     const DocumentComposer &composer() const { return *m_composer; }

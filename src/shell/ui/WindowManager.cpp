@@ -1,6 +1,7 @@
 #include "shell/ui/WindowManager.h"
 
 #include "shell/ExitProcedure.h"
+#include "shell/Session.h"
 
 WindowManager::WindowManager(Session &session) : m_session(session) {}
 
@@ -62,5 +63,6 @@ void WindowManager::uscita()
             w->deleteLater();
         }
     }
+    m_session.startOver();
     emit exitConfirmed();
 }
