@@ -315,6 +315,23 @@ private slots:
         QTest::newRow("several commas") << "01/02/07"
                                         << "15/03/07"
                                         << "1,2,3" << feeMessage << "";
+        // Up to 999.999.999.999,99 a fee is kept exactly; beyond it, it would
+        // be stored as another number.
+        QTest::newRow("largest fee") << "01/02/07"
+                                     << "15/03/07"
+                                     << "999999999999,99" << QString() << "999999999999,99";
+        QTest::newRow("beyond the largest") << "01/02/07"
+                                            << "15/03/07"
+                                            << "1000000000000" << feeMessage << "";
+        QTest::newRow("rounded beyond the largest") << "01/02/07"
+                                                    << "15/03/07"
+                                                    << "999999999999,995" << feeMessage << "";
+        QTest::newRow("18 digits") << "01/02/07"
+                                   << "15/03/07"
+                                   << "123456789012345678" << feeMessage << "";
+        QTest::newRow("22 digits") << "01/02/07"
+                                   << "15/03/07"
+                                   << "1000000000000000000000" << feeMessage << "";
     }
 
     void savesJobCards()

@@ -218,6 +218,68 @@ private slots:
                                        "procedere correttamente."}));
     }
 
+    // The fund, VAT and withholding percentages are read by their leading
+    // number, which must lie between 0 and 100.
+    void percentagesOutsideZeroToHundredAreRefused_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message"); // empty: saved
+        const QString vat = QStringLiteral(
+            "Correggere la percentuale IVA: digitare un numero compreso tra 0 e 100.");
+        QTest::newRow("VAT -100") << int(Model::P2) << "-100" << vat;
+        QTest::newRow("VAT 101") << int(Model::P2) << "101" << vat;
+        QTest::newRow("VAT 100") << int(Model::P2) << "100" << QString();
+        QTest::newRow("fund 0") << int(Model::P1) << "0" << QString();
+        QTest::newRow("fund -0,5")
+            << int(Model::P1) << "-0,5"
+            << "Correggere la percentuale alla cassa nazionale: digitare un numero compreso tra "
+               "0 e 100.";
+        QTest::newRow("withholding 250")
+            << int(Model::P3) << "250"
+            << "Correggere la percentuale della ritenuta d'acconto: digitare un numero compreso "
+               "tra 0 e 100.";
+    }
+
+    void percentagesOutsideZeroToHundredAreRefused()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        Studio s(QStringLiteral("settings-full"));
+        const QByteArray stored = Fixtures::readBytes(s.settingsFile());
+        s.model.setField(Model::Field(field), typed);
+
+        QCOMPARE(s.model.salva(), message.isEmpty());
+        QCOMPARE(s.dialogs.lastText(), message);
+        if (!message.isEmpty()) {
+            QCOMPARE(s.dialogs.shown().last().icon, Dialogs::Icon::Critical);
+            QCOMPARE(Fixtures::readBytes(s.settingsFile()), stored);
+            s.dialogs.clear();
+            s.model.controlla();
+            QCOMPARE(s.dialogs.texts(), QStringList{message});
+        }
+    }
+
+    // A settings file written by hand may hold any percentage: one outside
+    // 0 to 100 (a VAT of -100 would divide by zero) counts as 0 until it is
+    // corrected, and the window says so.
+    void aStoredPercentageOutsideZeroToHundredCountsAsZero()
+    {
+        Studio s(QStringLiteral("settings-full"));
+        Fixtures::writeBytes(s.settingsFile(), firstRecord("\"4\",\"-100\",\"20\",1,0") +
+                                                   "\"rilievo\"\r\n");
+        s.model.apri();
+        QVERIFY(s.dialogs.shown().isEmpty());
+        QCOMPARE(s.session.studio().percassa, QStringLiteral("4"));
+        QCOMPARE(s.session.studio().periva, QStringLiteral("0"));
+        QCOMPARE(s.session.studio().perrit, QStringLiteral("20"));
+        QCOMPARE(s.model.field(Model::P2), QStringLiteral("-100"));
+        QCOMPARE(s.model.passo(),
+                 QStringLiteral("la percentuale IVA archiviata non è compresa tra 0 e 100: vale 0 "
+                                "finché non viene corretta e archiviata"));
+    }
+
     void theUsersCheckAlsoRemarksOnMissingExpenseTypes()
     {
         Studio s(QStringLiteral("settings-full"));

@@ -113,7 +113,7 @@ void LedgerModel::fill()
     m_jobCardName = registry.jobCardFileName();
     m_contactAtFilling = registry.contact();
     m_jobAtFilling = registry.job();
-    m_fee = Money::roundToCents(LedgerAmount::valueOrZero(registry.job()[RegistryModel::Onor]));
+    m_fee = LedgerAmount::cents(registry.job()[RegistryModel::Onor]).value_or(0);
 
     const bool customer = m_kind == NameKind::Customer;
     const QString card = registry.contact()[RegistryModel::Nom] + QStringLiteral(": ") +
@@ -261,12 +261,12 @@ std::optional<qint64> LedgerModel::difference(Table table, int row) const
 
 QString LedgerModel::onorario() const
 {
-    return Money::format(m_fee);
+    return Money::formatCents(m_fee);
 }
 
 QString LedgerModel::resto() const
 {
-    return Money::format(m_fee - incomeTotals().amounts);
+    return Money::formatCents(m_fee - incomeTotals().amounts);
 }
 
 // The registry records where it stands, so that going back to it from

@@ -167,7 +167,7 @@ private:
     CardFields m_contactAtFilling;
     CardFields m_jobAtFilling;
     std::array<QString, 2> m_captions;
-    double m_fee = 0;
+    qint64 m_fee = 0; // cents
     std::array<int, 2> m_scroll{1, 1};
     std::array<bool, 2> m_locked{false, false};
     int m_notePosition = 1;

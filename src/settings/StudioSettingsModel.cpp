@@ -3,10 +3,12 @@
 #include "docout/DocumentBuilder.h"
 #include "settings/StudioPrint.h"
 #include "shell/Dialogs.h"
+#include "shell/Money.h"
 #include "shell/Session.h"
 #include "store/StudioFile.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -16,6 +18,28 @@ static_assert(studioIdentityFields.size() == StudioSettingsModel::Den + 1);
 
 const QString noStoredData = QStringLiteral(
     "Non esistono dati archiviati dello studio: procedere con la digitazione e l'archiviazione.");
+
+// The three invoice percentages: the field showing each, the setting in
+// effect, and how messages name it.
+struct Percentage
+{
+    StudioSettingsModel::Field field;
+    QString StudioSettings::*inEffect;
+    const char *name;
+};
+const std::array<Percentage, 3> percentages = {{
+    {StudioSettingsModel::P1, &StudioSettings::percassa, "alla cassa nazionale"},
+    {StudioSettingsModel::P2, &StudioSettings::periva, "IVA"},
+    {StudioSettingsModel::P3, &StudioSettings::perrit, "della ritenuta d'acconto"},
+}};
+
+// A percentage counts by its leading number ("20,5" is 20); outside 0 to 100
+// it would make invoices nonsense (a VAT of -100 divides by zero).
+bool isWithinRange(const QString &percentage)
+{
+    const double value = Money::leadingNumber(percentage);
+    return !std::signbit(value) && value <= 100;
+}
 
 } // namespace
 
@@ -49,6 +73,15 @@ void StudioSettingsModel::apri()
         inEffect.periva = *reading.periva;
     if (reading.perrit)
         inEffect.perrit = *reading.perrit;
+    QString outOfRange;
+    for (const Percentage &percentage : percentages) {
+        QString &value = inEffect.*percentage.inEffect;
+        if (!isWithinRange(value)) {
+            value = QStringLiteral("0");
+            if (outOfRange.isEmpty())
+                outOfRange = QString::fromUtf8(percentage.name);
+        }
+    }
 
     if (reading.complete) {
         // The file's lists replace what the window held, entries typed
@@ -66,6 +99,10 @@ void StudioSettingsModel::apri()
     }
     publish();
     emit changed();
+    if (!outOfRange.isEmpty())
+        setPasso(QStringLiteral("la percentuale ") + outOfRange +
+                 QStringLiteral(" archiviata non è compresa tra 0 e 100: vale 0 finché non viene "
+                                "corretta e archiviata"));
     if (!reading.complete)
         m_session.dialogs().message(Dialogs::Icon::Critical, helpTitle(), noStoredData);
 }
@@ -116,6 +153,15 @@ bool StudioSettingsModel::check(CheckRequest request)
         dialogs.message(Dialogs::Icon::Critical, helpTitle(),
                         QStringLiteral("Digitare i dati per le impostazioni generali."));
         return false;
+    }
+    for (const Percentage &percentage : percentages) {
+        if (!isWithinRange(m_fields[percentage.field])) {
+            dialogs.message(Dialogs::Icon::Critical, helpTitle(),
+                            QStringLiteral("Correggere la percentuale ") +
+                                QString::fromUtf8(percentage.name) +
+                                QStringLiteral(": digitare un numero compreso tra 0 e 100."));
+            return false;
+        }
     }
     if (m_phases.count() == 0) {
         dialogs.message(Dialogs::Icon::Critical, helpTitle(),
