@@ -274,6 +274,44 @@ private slots:
         QCOMPARE(l.outgoingTotals().differences, 0);
     }
 
+    // A text the ledger files cannot hold would be stored with "?" in its
+    // place: the save is refused whole, naming field and character.
+    void charactersTheFilesCannotHoldAreRefused_data()
+    {
+        QTest::addColumn<bool>("income");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("income note")
+            << true
+            << "Il campo \"note dell'entrata n. 3\" contiene il carattere \"☎\", che non può "
+               "essere archiviato: sostituirlo o toglierlo e archiviare di nuovo.";
+        QTest::newRow("expense type")
+            << false
+            << "Il campo \"tipologia dell'uscita n. 3\" contiene il carattere \"☎\", che non "
+               "può essere archiviato: sostituirlo o toglierlo e archiviare di nuovo.";
+    }
+
+    void charactersTheFilesCannotHoldAreRefused()
+    {
+        QFETCH(bool, income);
+        QFETCH(QString, message);
+        Studio s;
+        s.open(NameKind::Customer, 2);
+        LedgerModel &l = s.ledger();
+        const QString file =
+            income ? customerFile : QStringLiteral("Gestrum-Rezev Uroze-schedaC 1uscite");
+        const QByteArray before = Fixtures::readBytes(s.dir->filePath(file));
+        if (income) {
+            l.setNotePosition(3);
+            l.setNote(QStringLiteral("telefonata ☎"));
+            QVERIFY(!l.saveIncome());
+        } else {
+            l.setOutgoingValue(3, LedgerModel::Tiposp, QStringLiteral("telefonata ☎"));
+            QVERIFY(!l.saveOutgoings());
+        }
+        QCOMPARE(s.dialogs.texts(), QStringList{message});
+        QCOMPARE(Fixtures::readBytes(s.dir->filePath(file)), before);
+    }
+
     void clearEmptiesTheTablesWithoutWriting()
     {
         Studio s;

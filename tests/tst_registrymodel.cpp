@@ -358,6 +358,60 @@ private slots:
             QCOMPARE((*card)[J::Onor], stored);
     }
 
+    // A text with a character the files cannot hold would be stored with
+    // "?" in its place: the save is refused whole, naming field and character.
+    void charactersTheFilesCannotHoldAreRefused_data()
+    {
+        QTest::addColumn<QString>("saving");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString tail = QStringLiteral(
+            "\", che non può essere archiviato: sostituirlo o toglierlo e archiviare di nuovo.");
+        QTest::newRow("new name") << "new name" << int(F::Nom) << "Dvořák Antonín"
+                                  << "Il campo \"cognome e nome\" contiene il carattere \"ř" + tail;
+        QTest::newRow("changed address")
+            << "changes" << int(F::Ind) << "ulica Łąkowa 3"
+            << "Il campo \"indirizzo\" contiene il carattere \"Ł" + tail;
+        QTest::newRow("job card") << "job card" << int(J::Lav) << "rilievo ➜ progetto"
+                                  << "Il campo \"lavoro richiesto\" contiene il carattere \"➜" + tail;
+    }
+
+    void charactersTheFilesCannotHoldAreRefused()
+    {
+        QFETCH(QString, saving);
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        Studio s(QStringLiteral("registry-three-lines"));
+        const auto folderContent = [&] {
+            QStringList content;
+            for (const QString &name : QDir(s.dir->path()).entryList(QDir::Files))
+                content.append(name + u'=' + QString::fromLatin1(Fixtures::readBytes(s.file(name)).toHex()));
+            return content;
+        };
+        const QStringList before = folderContent();
+        if (saving == QLatin1String("new name")) {
+            s.model().cancelladati();
+            s.model().setContactField(field, typed);
+            s.model().saveAsNew(K::Customer);
+        } else if (saving == QLatin1String("changes")) {
+            s.model().select(K::Customer, 2);
+            s.model().setContactField(field, typed);
+            s.model().saveChanges();
+        } else {
+            s.model().select(K::Customer, 2);
+            s.model().setJobNumber(2);
+            s.model().setJobField(field, typed);
+            s.model().setJobField(J::Dat, QStringLiteral("01/02/07"));
+            s.model().setJobField(J::Cons, QStringLiteral("15/03/07"));
+            s.model().salvascheda();
+        }
+        QCOMPARE(s.dialogs.texts(), QStringList{message});
+        QCOMPARE(s.dialogs.shown().last().icon, Dialogs::Icon::Critical);
+        QCOMPARE(folderContent(), before);
+    }
+
     void jobButtonsCheckInOrder()
     {
         Studio s(QStringLiteral("registry-three-lines"));

@@ -237,8 +237,8 @@ private slots:
                "0 e 100.";
         QTest::newRow("withholding 250")
             << int(Model::P3) << "250"
-            << "Correggere la percentuale della ritenuta d'acconto: digitare un numero compreso "
-               "tra 0 e 100.";
+            << "Correggere la percentuale ritenuta d'acconto: digitare un numero compreso tra 0 e "
+               "100.";
     }
 
     void percentagesOutsideZeroToHundredAreRefused()
@@ -278,6 +278,46 @@ private slots:
         QCOMPARE(s.model.passo(),
                  QStringLiteral("la percentuale IVA archiviata non è compresa tra 0 e 100: vale 0 "
                                 "finché non viene corretta e archiviata"));
+    }
+
+    // "Studio Łukasz Dvořák" would be stored, and printed on every
+    // letterhead, as "Studio ?ukasz Dvo?ák": the save is refused instead,
+    // naming the field and the character, and nothing is written.
+    void charactersTheFileCannotHoldAreRefused_data()
+    {
+        QTest::addColumn<int>("field"); // a field, or -1 for the second phase
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("studio name")
+            << int(Model::Rag) << "Studio Łukasz Dvořák"
+            << "Il campo \"ragione sociale\" contiene il carattere \"Ł\", che non può essere "
+               "archiviato: sostituirlo o toglierlo e archiviare di nuovo.";
+        QTest::newRow("fund name")
+            << int(Model::Den) << "Inarcassa ✓"
+            << "Il campo \"denominazione cassa nazionale\" contiene il carattere \"✓\", che "
+               "non può essere archiviato: sostituirlo o toglierlo e archiviare di nuovo.";
+        QTest::newRow("phase")
+            << -1 << "rilievo 📐"
+            << "Il campo \"fase lavorativa n. 2\" contiene il carattere \"📐\", che non può "
+               "essere archiviato: sostituirlo o toglierlo e archiviare di nuovo.";
+    }
+
+    void charactersTheFileCannotHoldAreRefused()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        Studio s(QStringLiteral("settings-full"));
+        const QByteArray stored = Fixtures::readBytes(s.settingsFile());
+        if (field >= 0)
+            s.model.setField(Model::Field(field), typed);
+        else
+            s.model.setRowText(List::Phases, 2, typed);
+
+        QVERIFY(!s.model.salva());
+        QCOMPARE(s.dialogs.texts(), QStringList{message});
+        QCOMPARE(s.dialogs.shown().last().icon, Dialogs::Icon::Critical);
+        QCOMPARE(Fixtures::readBytes(s.settingsFile()), stored);
     }
 
     void theUsersCheckAlsoRemarksOnMissingExpenseTypes()

@@ -10,6 +10,7 @@
 #include "shell/Money.h"
 #include "shell/Session.h"
 #include "store/LedgerFiles.h"
+#include "store/StorableText.h"
 
 #include <algorithm>
 
@@ -76,6 +77,30 @@ bool prepareForSaving(Table &rows, QString Row::*amount, QString Row::*date, con
         }
     }
     return true;
+}
+
+// How messages name the fields of a row, in the order of the files.
+constexpr std::array<const char *, 9> incomeCaptions = {
+    "importo", "data", "n.fattura", "imponibile", "spese", "cassa", "iva", "ritenuta", "note"};
+constexpr std::array<const char *, 8> outgoingCaptions = {
+    "importo", "data", "n.fattura", "tipologia", "imponibile", "non imponibile", "iva", "ritenuta"};
+
+// Shows the refusal when a text of the rows holds a character the ledger
+// files cannot hold ("note dell'entrata n. 3"); true when all can be stored.
+template <typename Table, typename Members, typename Captions>
+bool requireStorable(const Table &rows, const Members &members, const Captions &captions,
+                     const QString &ofRow, Dialogs &dialogs, const QString &title)
+{
+    QList<StorableText::Field> texts;
+    for (int j = 1; j <= int(rows.size()); ++j) {
+        for (std::size_t f = 0; f < members.size(); ++f)
+            texts.append({QString::fromUtf8(captions[f]) + ofRow + QString::number(j),
+                          rows[j - 1].*members[f]});
+    }
+    const QString refusal = StorableText::refusal(texts);
+    if (!refusal.isEmpty())
+        dialogs.message(Dialogs::Icon::Critical, title, refusal);
+    return refusal.isEmpty();
 }
 
 const QString firstStepHint =
@@ -303,7 +328,9 @@ bool LedgerModel::saveIncome()
     IncomeTable rows = m_income;
     if (!prepareForSaving(rows, &IncomeRow::acc, &IncomeRow::datacc, incomeAmounts,
                           QStringLiteral(" dell'acconto n. "), true, m_session.dialogs(),
-                          m_session.values().checkTitle))
+                          m_session.values().checkTitle) ||
+        !requireStorable(rows, incomeMembers, incomeCaptions, QStringLiteral(" dell'entrata n. "),
+                         m_session.dialogs(), m_session.values().checkTitle))
         return false;
     if (!m_session.reportWrite(
             LedgerFiles::writeIncome(m_session.dataFolder(), m_jobCardName, rows)))
@@ -320,7 +347,10 @@ bool LedgerModel::saveOutgoings()
     OutgoingTable rows = m_outgoings;
     if (!prepareForSaving(rows, &OutgoingRow::sp, &OutgoingRow::datsp, outgoingAmounts,
                           QStringLiteral(" dell'uscita n. "), false, m_session.dialogs(),
-                          m_session.values().checkTitle))
+                          m_session.values().checkTitle) ||
+        !requireStorable(rows, outgoingMembers, outgoingCaptions,
+                         QStringLiteral(" dell'uscita n. "), m_session.dialogs(),
+                         m_session.values().checkTitle))
         return false;
     if (!m_session.reportWrite(
             LedgerFiles::writeOutgoings(m_session.dataFolder(), m_jobCardName, rows)))

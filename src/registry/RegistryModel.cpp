@@ -1,5 +1,6 @@
 #include "registry/RegistryModel.h"
 
+#include "registry/CardCaptions.h"
 #include "registry/RegistryPrints.h"
 #include "shell/DateCheck.h"
 #include "shell/Dialogs.h"
@@ -7,6 +8,7 @@
 #include "shell/Session.h"
 #include "store/NameKeyGuard.h"
 #include "store/RecordWriter.h"
+#include "store/StorableText.h"
 
 #include <QFileInfo>
 
@@ -253,6 +255,8 @@ void RegistryModel::saveAsNew(NameKind kind)
                                        "archiviare."));
         return;
     }
+    if (!requireStorable(m_contact, CardCaptions::contact))
+        return;
     NameList &names = mutableList(kind);
     const bool customer = kind == NameKind::Customer;
     if (names.find(name) != 0) {
@@ -292,6 +296,8 @@ void RegistryModel::saveAsNew(NameKind kind)
 void RegistryModel::saveChanges()
 {
     m_contact[Nom] = RecordWriter::storable(m_contact[Nom]);
+    if (!requireStorable(m_contact, CardCaptions::contact))
+        return;
     const QString name = m_contact[Nom];
     const QString refusal = name.isEmpty()
                                 ? QStringLiteral("Non è stato digitato alcun nominativo: non è "
@@ -409,6 +415,8 @@ void RegistryModel::salvascheda()
         }
         m_job[Onor] = Money::format(*value, Money::Grouping::None);
     }
+    if (!requireStorable(m_job, CardCaptions::job))
+        return;
     m_session.reportWrite(
         RegistryFiles::writeJobCard(m_session.dataFolder(), m_cardKey, m_jobNumber, m_job));
     emit changed();
@@ -425,6 +433,16 @@ bool RegistryModel::require(bool condition, Dialogs::Icon icon, const QString &r
     if (!condition)
         m_session.dialogs().message(icon, helpTitle(), refusal);
     return condition;
+}
+
+bool RegistryModel::requireStorable(const CardFields &card,
+                                    const std::array<const char *, 10> &captions)
+{
+    QList<StorableText::Field> fields;
+    for (int i = 0; i < int(card.size()); ++i)
+        fields.append({QString::fromUtf8(captions[i]), card[i]});
+    const QString refusal = StorableText::refusal(fields);
+    return require(refusal.isEmpty(), Dialogs::Icon::Critical, refusal);
 }
 
 bool RegistryModel::checkPhases()

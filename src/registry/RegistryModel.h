@@ -156,6 +156,9 @@ private:
     void removeNameFiles(const QString &nameKey, NameKind kind);
     // Shows the refusal unless the condition holds; returns the condition.
     bool require(bool condition, Dialogs::Icon icon, const QString &refusal);
+    // Shows the refusal when a text of the card holds a character the files
+    // cannot hold; returns whether every text can be stored.
+    bool requireStorable(const CardFields &card, const std::array<const char *, 10> &captions);
     QString helpTitle() const;
 
     Session &m_session;

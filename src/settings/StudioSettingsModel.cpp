@@ -1,10 +1,12 @@
 #include "settings/StudioSettingsModel.h"
 
 #include "docout/DocumentBuilder.h"
+#include "settings/StudioCaptions.h"
 #include "settings/StudioPrint.h"
 #include "shell/Dialogs.h"
 #include "shell/Money.h"
 #include "shell/Session.h"
+#include "store/StorableText.h"
 #include "store/StudioFile.h"
 
 #include <algorithm>
@@ -19,19 +21,23 @@ static_assert(studioIdentityFields.size() == StudioSettingsModel::Den + 1);
 const QString noStoredData = QStringLiteral(
     "Non esistono dati archiviati dello studio: procedere con la digitazione e l'archiviazione.");
 
-// The three invoice percentages: the field showing each, the setting in
-// effect, and how messages name it.
+// The three invoice percentages: the field showing each and the setting in
+// effect.
 struct Percentage
 {
     StudioSettingsModel::Field field;
     QString StudioSettings::*inEffect;
-    const char *name;
 };
 const std::array<Percentage, 3> percentages = {{
-    {StudioSettingsModel::P1, &StudioSettings::percassa, "alla cassa nazionale"},
-    {StudioSettingsModel::P2, &StudioSettings::periva, "IVA"},
-    {StudioSettingsModel::P3, &StudioSettings::perrit, "della ritenuta d'acconto"},
+    {StudioSettingsModel::P1, &StudioSettings::percassa},
+    {StudioSettingsModel::P2, &StudioSettings::periva},
+    {StudioSettingsModel::P3, &StudioSettings::perrit},
 }};
+
+QString caption(int field)
+{
+    return QString::fromUtf8(StudioCaptions::fields[field]);
+}
 
 // A percentage counts by its leading number ("20,5" is 20); outside 0 to 100
 // it would make invoices nonsense (a VAT of -100 divides by zero).
@@ -79,7 +85,7 @@ void StudioSettingsModel::apri()
         if (!isWithinRange(value)) {
             value = QStringLiteral("0");
             if (outOfRange.isEmpty())
-                outOfRange = QString::fromUtf8(percentage.name);
+                outOfRange = caption(percentage.field);
         }
     }
 
@@ -100,7 +106,7 @@ void StudioSettingsModel::apri()
     publish();
     emit changed();
     if (!outOfRange.isEmpty())
-        setPasso(QStringLiteral("la percentuale ") + outOfRange +
+        setPasso(QStringLiteral("la ") + outOfRange +
                  QStringLiteral(" archiviata non è compresa tra 0 e 100: vale 0 finché non viene "
                                 "corretta e archiviata"));
     if (!reading.complete)
@@ -157,8 +163,7 @@ bool StudioSettingsModel::check(CheckRequest request)
     for (const Percentage &percentage : percentages) {
         if (!isWithinRange(m_fields[percentage.field])) {
             dialogs.message(Dialogs::Icon::Critical, helpTitle(),
-                            QStringLiteral("Correggere la percentuale ") +
-                                QString::fromUtf8(percentage.name) +
+                            QStringLiteral("Correggere la ") + caption(percentage.field) +
                                 QStringLiteral(": digitare un numero compreso tra 0 e 100."));
             return false;
         }
@@ -197,6 +202,8 @@ bool StudioSettingsModel::salva()
     m_expenseTypes.closeGaps();
     publish();
     emit changed();
+    if (!requireStorable())
+        return false;
     if (!StudioFile::write(m_session.dataFolder(), shown())) {
         m_session.dialogs().message(
             Dialogs::Icon::Critical, helpTitle(),
@@ -205,6 +212,24 @@ bool StudioSettingsModel::salva()
         return false;
     }
     return true;
+}
+
+bool StudioSettingsModel::requireStorable()
+{
+    QList<StorableText::Field> texts;
+    for (int i = 0; i < fieldCount; ++i)
+        texts.append({caption(i), m_fields[i]});
+    const auto addList = [&](const PresetList &list, const QString &entry) {
+        const QStringList used = list.used();
+        for (int k = 1; k <= used.size(); ++k)
+            texts.append({entry + QString::number(k), used.at(k - 1)});
+    };
+    addList(m_phases, QStringLiteral("fase lavorativa n. "));
+    addList(m_expenseTypes, QStringLiteral("tipologia di spesa n. "));
+    const QString refusal = StorableText::refusal(texts);
+    if (!refusal.isEmpty())
+        m_session.dialogs().message(Dialogs::Icon::Critical, helpTitle(), refusal);
+    return refusal.isEmpty();
 }
 
 bool StudioSettingsModel::procedi()

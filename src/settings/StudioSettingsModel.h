@@ -100,6 +100,9 @@ private:
 
     PresetList &mutableList(List which);
     bool check(CheckRequest request);
+    // Shows the refusal when a text holds a character the settings file
+    // cannot hold; returns whether every text can be stored.
+    bool requireStorable();
     void aggiornapasso();
     void setPasso(const QString &text);
     // Copies the identity, the fund name and the lists into the settings in
