@@ -1,4 +1,5 @@
 #include "Fixtures.h"
+#include "TemporaryHome.h"
 #include "TestStudio.h"
 
 #include "registry/RegistryModel.h"
@@ -182,6 +183,7 @@ private slots:
 
     void deleteRenumbersAndRemovesEveryJobCard()
     {
+        TemporaryHome user;
         Studio s;
         s.addNames(K::Customer, {"A", "B", "C", "D", "E"});
         const QStringList jobFiles = {"Gestrum-C-schedaC 1", "Gestrum-C-schedaC 2",
@@ -190,8 +192,14 @@ private slots:
         for (const QString &f : jobFiles)
             Fixtures::writeBytes(s.file(f), "\"x\"\r\n");
         s.model().removeRow(K::Customer, 3);
-        QCOMPARE(s.dialogs.lastText(), QStringLiteral("Attenzione: verrà rimosso il cliente C e la "
-                                                      "scheda lavoro a lui collegata. Procedo?"));
+        // The files went to the user's trash, and the user is told where.
+        const QString trash = user.path() + QStringLiteral("/.local/share/Trash/files");
+        QCOMPARE(s.dialogs.texts(),
+                 (QStringList{"Attenzione: verrà rimosso il cliente C e la scheda lavoro a lui "
+                              "collegata. Procedo?",
+                              "I file del cliente C sono stati spostati nel cestino (" + trash +
+                                  ")."}));
+        QVERIFY(QFile::exists(trash + QStringLiteral("/Gestrum-C-schedaC 4entrate")));
         QCOMPARE(s.shownNames(K::Customer),
                  (QStringList{"1:1:A", "2:2:B", "3:3:D", "4:4:E", "5:0:"}));
         QCOMPARE(Fixtures::readBytes(s.file("Gestrum-elencoclienti")),
@@ -216,6 +224,7 @@ private slots:
 
     void deletingACustomerKeepsTheCardItSharesWithASupplier()
     {
+        TemporaryHome user;
         Studio s;
         s.addNames(K::Customer, {"Bianchi"});
         s.addNames(K::Supplier, {"Bianchi"});

@@ -1,4 +1,5 @@
 #include "Fixtures.h"
+#include "TemporaryHome.h"
 #include "TestStudio.h"
 
 #include "accounts/ui/LedgerWindow.h"
@@ -312,6 +313,7 @@ private slots:
     {
         Program p(QStringLiteral("registry-three-lines"));
         const QString chosen = p.dir->filePath(QStringLiteral("Gestrum-Rezev Uroze-schedaC 3"));
+        TemporaryHome user;
         p.dialogs.chooseNextFile(chosen);
         p.registry()->trigger(FrameAction::FileDelete);
         QCOMPARE(p.dialogs.shown().first().title,
@@ -319,6 +321,15 @@ private slots:
                      "Elimina: seleziona il file desiderato e clicca su Apri per cancellarlo"));
         QVERIFY(p.dialogs.shown().first().text.startsWith(p.session.dataFolder().path() + u'|'));
         QVERIFY(!QFile::exists(chosen));
+        // The user is told where the file went.
+        const QString trash = user.path() + QStringLiteral("/.local/share/Trash/files");
+        QVERIFY(QFile::exists(trash + QStringLiteral("/Gestrum-Rezev Uroze-schedaC 3")));
+        QCOMPARE(p.dialogs.lastText(),
+                 QStringLiteral("Il file \"Gestrum-Rezev Uroze-schedaC 3\" è stato spostato nel "
+                                "cestino (") +
+                     trash + QStringLiteral(")."));
+        QCOMPARE(p.dialogs.shown().last().icon, Dialogs::Icon::Information);
+
         QTemporaryDir elsewhere;
         const QString outside = elsewhere.filePath(QStringLiteral("Gestrum-altro"));
         Fixtures::writeBytes(outside, "x");

@@ -216,7 +216,13 @@ void RegistryModel::elimina()
             QStringLiteral("Si possono eliminare solo i file della cartella dei dati."));
         return;
     }
-    m_session.dataFolder().discard(chosen.fileName());
+    const DataFolder::Discarded discarded = m_session.dataFolder().discard(chosen.fileName());
+    if (!discarded.trashFolder.isEmpty()) {
+        m_session.dialogs().message(Dialogs::Icon::Information, helpTitle(),
+                                    QStringLiteral("Il file \"") + chosen.fileName() +
+                                        QStringLiteral("\" è stato spostato nel cestino (") +
+                                        discarded.trashFolder + QStringLiteral(")."));
+    }
 }
 
 void RegistryModel::removeNameFiles(const QString &nameKey, NameKind kind)
@@ -227,14 +233,28 @@ void RegistryModel::removeNameFiles(const QString &nameKey, NameKind kind)
     const NameList &others = list(other(kind));
     for (int i = 1; i <= others.count() && !sharedCard; ++i)
         sharedCard = others.name(i) == nameKey;
+    QString trashFolder;
+    const auto discard = [&](const QString &file) {
+        const DataFolder::Discarded discarded = folder.discard(file);
+        if (!discarded.trashFolder.isEmpty())
+            trashFolder = discarded.trashFolder;
+    };
     if (!sharedCard)
-        folder.discard(FileNames::contactCard(nameKey));
+        discard(FileNames::contactCard(nameKey));
     // Every job card and its companions go, gaps included, so that a name
     // saved later with the same key starts clean.
     const QString cardKey = FileNames::cardKey(nameKey, kind);
     for (int n = 1; n <= FileNames::maxJobNumber; ++n) {
         for (const QString &file : FileNames::jobCardFamily(cardKey, n))
-            folder.discard(file);
+            discard(file);
+    }
+    if (!trashFolder.isEmpty()) {
+        m_session.dialogs().message(
+            Dialogs::Icon::Information, helpTitle(),
+            (kind == NameKind::Customer ? QStringLiteral("I file del cliente ")
+                                        : QStringLiteral("I file del fornitore ")) +
+                nameKey + QStringLiteral(" sono stati spostati nel cestino (") + trashFolder +
+                QStringLiteral(")."));
     }
 }
 
