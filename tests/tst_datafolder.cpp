@@ -117,9 +117,14 @@ private slots:
 
         QCOMPARE(entries(), expected);
         const QString trash = user.path() + QStringLiteral("/.local/share/Trash/");
-        QCOMPARE(Fixtures::readBytes(trash + QStringLiteral("files/") + name), trashed ? content : QByteArray());
-        const QByteArray info = Fixtures::readBytes(trash + QStringLiteral("info/") + name + QStringLiteral(".trashinfo"));
-        QCOMPARE(info.startsWith("[Trash Info]\nPath=" + QFile::encodeName(dir->filePath(QStringLiteral("Gestrum-Rezev%20Uroze-schedaC%203")))), trashed);
+        QCOMPARE(Fixtures::readBytes(trash + QStringLiteral("files/") + name),
+                 trashed ? content : QByteArray());
+        const QByteArray info = Fixtures::readBytes(trash + QStringLiteral("info/") + name +
+                                                    QStringLiteral(".trashinfo"));
+        QCOMPARE(info.startsWith("[Trash Info]\nPath=" +
+                                 QFile::encodeName(dir->filePath(
+                                     QStringLiteral("Gestrum-Rezev%20Uroze-schedaC%203")))),
+                 trashed);
     }
 
     // A write that fails halfway (here the file-size limit of the process,

@@ -28,6 +28,12 @@ struct Studio : TestStudio
         session.registry().setJobNumber(job);
         ledger().fill();
     }
+    // The income or the outgoings file of Rezev Uroze's job card 1, as stored.
+    QByteArray ledgerFile(bool income) const
+    {
+        return Fixtures::readBytes(dir->filePath(
+            income ? customerFile : QStringLiteral("Gestrum-Rezev Uroze-schedaC 1uscite")));
+    }
     QList<QByteArray> lines(const QString &name) const
     {
         QList<QByteArray> out = Fixtures::readBytes(dir->filePath(name)).split('\n');
@@ -165,39 +171,59 @@ private slots:
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("text"); // typed in the note or the type of row 3
         QTest::newRow("income date") << true << "1220"
                                      << "5/3/07"
                                      << "Correggere la data dell'acconto n. 3: usare il formato "
-                                        "gg/mm/aa.";
+                                        "gg/mm/aa."
+                                     << QString();
         QTest::newRow("income empty date") << true << "1220"
                                            << ""
                                            << "Correggere la data dell'acconto n. 3: usare il "
-                                              "formato gg/mm/aa.";
+                                              "formato gg/mm/aa."
+                                           << QString();
         QTest::newRow("income two commas")
             << true << "1,2,3"
             << "15/03/07"
             << "Correggere i dati numerici della riga n. 3 delle entrate: digitare solo numeri e "
-               "la virgola per i decimali.";
+               "la virgola per i decimali."
+            << QString();
         // Beyond 999.999.999.999,99 an amount would be stored as another number.
         QTest::newRow("income beyond the largest amount")
             << true << "1000000000000"
             << "15/03/07"
             << "Correggere i dati numerici della riga n. 3 delle entrate: digitare solo numeri e "
-               "la virgola per i decimali.";
+               "la virgola per i decimali."
+            << QString();
         QTest::newRow("income of 18 digits")
             << true << "123456789012345678"
             << "15/03/07"
             << "Correggere i dati numerici della riga n. 3 delle entrate: digitare solo numeri e "
-               "la virgola per i decimali.";
+               "la virgola per i decimali."
+            << QString();
         QTest::newRow("outgoing of 22 digits")
             << false << "1000000000000000000000"
             << "15/03/07"
             << "Correggere i dati numerici della riga n. 3 delle uscite: digitare solo numeri e "
-               "la virgola per i decimali.";
+               "la virgola per i decimali."
+            << QString();
         QTest::newRow("outgoing date") << false << "100"
                                        << "31/04/07"
                                        << "Giorni e mese incompatibili nella data dell'uscita n. "
-                                          "3: usare il formato gg/mm/aa.";
+                                          "3: usare il formato gg/mm/aa."
+                                       << QString();
+        // A character the files cannot hold would be stored as "?".
+        const QString unstorable = QStringLiteral(
+            "\" contiene il carattere \"☎\", che non può essere archiviato: sostituirlo o "
+            "toglierlo e archiviare di nuovo.");
+        QTest::newRow("income note")
+            << true << "100"
+            << "15/03/07"
+            << "Il campo \"note dell'entrata n. 3" + unstorable << "telefonata ☎";
+        QTest::newRow("expense type")
+            << false << "100"
+            << "15/03/07"
+            << "Il campo \"tipologia dell'uscita n. 3" + unstorable << "telefonata ☎";
     }
 
     void savingIsRefusedWholeByADateOrAnAmountThatIsNoNumber()
@@ -206,26 +232,28 @@ private slots:
         QFETCH(QString, amount);
         QFETCH(QString, date);
         QFETCH(QString, message);
+        QFETCH(QString, text);
         Studio s;
         s.open(NameKind::Customer, 2);
         LedgerModel &l = s.ledger();
-        const QString file =
-            income ? customerFile : QStringLiteral("Gestrum-Rezev Uroze-schedaC 1uscite");
-        const QByteArray before = Fixtures::readBytes(s.dir->filePath(file));
+        const QByteArray before = s.ledgerFile(income);
         if (income) {
             l.setIncomeValue(2, LedgerModel::Acc, QStringLiteral("500"));
             l.setIncomeValue(3, LedgerModel::Acc, amount);
             l.setIncomeValue(3, LedgerModel::Datacc, date);
+            l.setNotePosition(3);
+            l.setNote(text);
             QVERIFY(!l.saveIncome());
         } else {
             l.setOutgoingValue(2, LedgerModel::Sp, QStringLiteral("10"));
             l.setOutgoingValue(2, LedgerModel::Datsp, QStringLiteral("01/04/07"));
             l.setOutgoingValue(3, LedgerModel::Sp, amount);
             l.setOutgoingValue(3, LedgerModel::Datsp, date);
+            l.setOutgoingValue(3, LedgerModel::Tiposp, text);
             QVERIFY(!l.saveOutgoings());
         }
         QCOMPARE(s.dialogs.lastText(), message);
-        QCOMPARE(Fixtures::readBytes(s.dir->filePath(file)), before);
+        QCOMPARE(s.ledgerFile(income), before);
         // Nothing typed is changed by a refused save.
         if (income)
             QCOMPARE(l.incomeRow(2).acc, QStringLiteral("500"));
@@ -272,44 +300,6 @@ private slots:
         QVERIFY(!LedgerAmount::isReadable(l.outgoingRow(1).sp));
         QCOMPARE(l.difference(Table::Outgoings, 1), std::nullopt);
         QCOMPARE(l.outgoingTotals().differences, 0);
-    }
-
-    // A text the ledger files cannot hold would be stored with "?" in its
-    // place: the save is refused whole, naming field and character.
-    void charactersTheFilesCannotHoldAreRefused_data()
-    {
-        QTest::addColumn<bool>("income");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("income note")
-            << true
-            << "Il campo \"note dell'entrata n. 3\" contiene il carattere \"☎\", che non può "
-               "essere archiviato: sostituirlo o toglierlo e archiviare di nuovo.";
-        QTest::newRow("expense type")
-            << false
-            << "Il campo \"tipologia dell'uscita n. 3\" contiene il carattere \"☎\", che non "
-               "può essere archiviato: sostituirlo o toglierlo e archiviare di nuovo.";
-    }
-
-    void charactersTheFilesCannotHoldAreRefused()
-    {
-        QFETCH(bool, income);
-        QFETCH(QString, message);
-        Studio s;
-        s.open(NameKind::Customer, 2);
-        LedgerModel &l = s.ledger();
-        const QString file =
-            income ? customerFile : QStringLiteral("Gestrum-Rezev Uroze-schedaC 1uscite");
-        const QByteArray before = Fixtures::readBytes(s.dir->filePath(file));
-        if (income) {
-            l.setNotePosition(3);
-            l.setNote(QStringLiteral("telefonata ☎"));
-            QVERIFY(!l.saveIncome());
-        } else {
-            l.setOutgoingValue(3, LedgerModel::Tiposp, QStringLiteral("telefonata ☎"));
-            QVERIFY(!l.saveOutgoings());
-        }
-        QCOMPARE(s.dialogs.texts(), QStringList{message});
-        QCOMPARE(Fixtures::readBytes(s.dir->filePath(file)), before);
     }
 
     void clearEmptiesTheTablesWithoutWriting()

@@ -23,8 +23,8 @@ private slots:
         QTest::newRow("open") << QStringLiteral("open") << QStringLiteral("Apri");
         QTest::newRow("cancel") << QStringLiteral("cancel") << QStringLiteral("Annulla");
         QTest::newRow("look in") << QStringLiteral("lookInLabel") << QStringLiteral("Cerca in:");
-        QTest::newRow("file name") << QStringLiteral("fileNameLabel")
-                                   << QStringLiteral("Nome del file:");
+        QTest::newRow("file name")
+            << QStringLiteral("fileNameLabel") << QStringLiteral("Nome del file:");
     }
 
     void fileDialogReadsItalian()

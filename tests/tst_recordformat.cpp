@@ -90,7 +90,11 @@ private slots:
     // programs, come back as they were.
     void undefinedBytesSurviveARoundTrip()
     {
-        const QByteArray bytes("\"a\x81" "b\x8d" "c\x8f" "d\x90" "e\x9d\"\r\n");
+        const QByteArray bytes("\"a\x81"
+                               "b\x8d"
+                               "c\x8f"
+                               "d\x90"
+                               "e\x9d\"\r\n");
         const QStringList texts = readTexts(bytes, 1);
         QCOMPARE(texts.size(), 1);
         QCOMPARE(written([&](RecordWriter &w) { w.text(texts.first()).endRecord(); }), bytes);

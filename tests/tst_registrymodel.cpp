@@ -194,11 +194,11 @@ private slots:
         s.model().removeRow(K::Customer, 3);
         // The files went to the user's trash, and the user is told where.
         const QString trash = user.path() + QStringLiteral("/.local/share/Trash/files");
-        QCOMPARE(s.dialogs.texts(),
-                 (QStringList{"Attenzione: verrà rimosso il cliente C e la scheda lavoro a lui "
-                              "collegata. Procedo?",
-                              "I file del cliente C sono stati spostati nel cestino (" + trash +
-                                  ")."}));
+        QCOMPARE(
+            s.dialogs.texts(),
+            (QStringList{"Attenzione: verrà rimosso il cliente C e la scheda lavoro a lui "
+                         "collegata. Procedo?",
+                         "I file del cliente C sono stati spostati nel cestino (" + trash + ")."}));
         QVERIFY(QFile::exists(trash + QStringLiteral("/Gestrum-C-schedaC 4entrate")));
         QCOMPARE(s.shownNames(K::Customer),
                  (QStringList{"1:1:A", "2:2:B", "3:3:D", "4:4:E", "5:0:"}));
@@ -383,7 +383,8 @@ private slots:
             << "changes" << int(F::Ind) << "ulica Łąkowa 3"
             << "Il campo \"indirizzo\" contiene il carattere \"Ł" + tail;
         QTest::newRow("job card") << "job card" << int(J::Lav) << "rilievo ➜ progetto"
-                                  << "Il campo \"lavoro richiesto\" contiene il carattere \"➜" + tail;
+                                  << "Il campo \"lavoro richiesto\" contiene il carattere \"➜" +
+                                         tail;
     }
 
     void charactersTheFilesCannotHoldAreRefused()
@@ -396,7 +397,8 @@ private slots:
         const auto folderContent = [&] {
             QStringList content;
             for (const QString &name : QDir(s.dir->path()).entryList(QDir::Files))
-                content.append(name + u'=' + QString::fromLatin1(Fixtures::readBytes(s.file(name)).toHex()));
+                content.append(name + u'=' +
+                               QString::fromLatin1(Fixtures::readBytes(s.file(name)).toHex()));
             return content;
         };
         const QStringList before = folderContent();

@@ -54,11 +54,12 @@ void compose(DocumentBuilder &document, const StudioSettings &shown, const QDate
     document.setParagraphText(QStringLiteral("Dati anagrafici dello studio:"));
     // The twelve identity fields, then the fund name and the three percentages.
     const std::array<QString, 16> values = {
-        shown.rag, shown.nom, shown.ind, shown.cit,    shown.reg,      shown.cod,
-        shown.piv, shown.tel, shown.numfax, shown.em, shown.sit,      shown.altr,
+        shown.rag, shown.nom,      shown.ind,    shown.cit,   shown.reg, shown.cod,
+        shown.piv, shown.tel,      shown.numfax, shown.em,    shown.sit, shown.altr,
         shown.den, shown.percassa, shown.periva, shown.perrit};
     const auto captionedRows = [&](int first, int last) {
-        QList<std::pair<QString, QString>> rows = {{QStringLiteral("tipologie"), QStringLiteral("dati")}};
+        QList<std::pair<QString, QString>> rows = {
+            {QStringLiteral("tipologie"), QStringLiteral("dati")}};
         for (int i = first; i <= last; ++i)
             rows.append({QString::fromUtf8(StudioCaptions::fields[i]), values[i]});
         return rows;

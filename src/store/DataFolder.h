@@ -45,7 +45,7 @@ public:
     // What became of a file discarded.
     struct Discarded
     {
-        bool gone = false;  // no longer in the data folder
+        bool gone = false;   // no longer in the data folder
         QString trashFolder; // where it went; empty when it was deleted
     };
     // Moves the file to the user's trash where the trash can be used, else

@@ -13,8 +13,8 @@ namespace {
 bool isInside(const QString &path, const QString &folder)
 {
     const QString inner = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    for (const QString &outer :
-         {QDir::cleanPath(QFileInfo(folder).absoluteFilePath()), QFileInfo(folder).canonicalFilePath()}) {
+    for (const QString &outer : {QDir::cleanPath(QFileInfo(folder).absoluteFilePath()),
+                                 QFileInfo(folder).canonicalFilePath()}) {
         if (!outer.isEmpty() && (inner == outer || inner.startsWith(outer + u'/')))
             return true;
     }
@@ -26,7 +26,8 @@ bool makeFolders(const QString &trash)
 {
     const bool existed = QFileInfo::exists(trash);
     QDir dir;
-    if (!dir.mkpath(trash + QStringLiteral("/files")) || !dir.mkpath(trash + QStringLiteral("/info")))
+    if (!dir.mkpath(trash + QStringLiteral("/files")) ||
+        !dir.mkpath(trash + QStringLiteral("/info")))
         return false;
     if (!existed)
         QFile::setPermissions(trash, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -76,8 +77,7 @@ QString DesktopTrash::moveToTrash(const QString &filePath, const QString &keepCl
         return {};
     const QByteArray content =
         "[Trash Info]\nPath=" + QUrl::toPercentEncoding(file.absoluteFilePath(), "/") +
-        "\nDeletionDate=" +
-        QDateTime::currentDateTime().toString(Qt::ISODate).toLatin1() + "\n";
+        "\nDeletionDate=" + QDateTime::currentDateTime().toString(Qt::ISODate).toLatin1() + "\n";
     const bool described = info->write(content) == content.size();
     info->close();
     const QString files = trash + QStringLiteral("/files");

@@ -12,7 +12,8 @@ QString firstUnstorable(const QString &text)
         const QChar c = text.at(i);
         if (Cp1252::canEncode(c))
             continue;
-        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const bool pair =
+            c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
         return text.mid(i, pair ? 2 : 1);
     }
     return {};
