@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
+  qt6-translations-l10n
   libzip-dev zipcmp zipmerge ziptool
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth

@@ -4,6 +4,7 @@
 #include "shell/SilentMusicPlayer.h"
 #include "shell/ui/ApplicationShell.h"
 #include "shell/ui/QtDialogs.h"
+#include "shell/ui/QtTranslations.h"
 #include "shell/ui/WindowManager.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    QtTranslations::installItalian(app);
     QtDialogs dialogs;
     DesktopDocumentOpener opener;
     Session session(QDir::currentPath(), dialogs, opener);

@@ -114,6 +114,13 @@ private slots:
         QTest::newRow("empty") << "" << false << 0.0;
         QTest::newRow("two commas") << "1,2,3" << false << 0.0;
         QTest::newRow("letters") << "12a" << false << 0.0;
+        // Beyond 999.999.999.999,99 an amount is no longer held exactly.
+        QTest::newRow("largest") << "999.999.999.999,99" << true << 999999999999.99;
+        QTest::newRow("largest negative") << "-999999999999,99" << true << -999999999999.99;
+        QTest::newRow("beyond the largest") << "1.000.000.000.000" << false << 0.0;
+        QTest::newRow("rounded beyond the largest") << "999999999999,995" << false << 0.0;
+        QTest::newRow("18 digits") << "123456789012345678" << false << 0.0;
+        QTest::newRow("22 digits") << "1000000000000000000000" << false << 0.0;
     }
 
     void parsesItalianAmounts()

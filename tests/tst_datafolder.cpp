@@ -1,4 +1,5 @@
 #include "Fixtures.h"
+#include "TemporaryHome.h"
 
 #include "store/DataFolder.h"
 #include "store/FileNames.h"
@@ -72,6 +73,58 @@ private slots:
                  QByteArray("1,\"a\"\r\n"));
         QVERIFY(folder.remove(QStringLiteral("Gestrum-x")));
         QVERIFY2(!folder.remove(QStringLiteral("Gestrum-x")), "deleting a missing file fails");
+    }
+
+    // A delete never adds anything to the data folder, which is the working
+    // folder: the file goes to the user's trash where the trash can be used
+    // (its folders made where the desktop standard puts them when missing),
+    // and is deleted otherwise.
+    void discardingAddsNothingToTheDataFolder_data()
+    {
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<bool>("trashed");
+        QTest::newRow("home without .local/share") << "empty" << true;
+        QTest::newRow("home that is no folder") << "file" << false;
+        QTest::newRow("trash inside the data folder") << "data folder" << false;
+    }
+
+    void discardingAddsNothingToTheDataFolder()
+    {
+        QFETCH(QString, home);
+        QFETCH(bool, trashed);
+        TemporaryHome user;
+        const auto dir = Fixtures::copyOf(QStringLiteral("registry-three-lines"));
+        if (home == QLatin1String("file")) {
+            const QString file = user.path() + QStringLiteral("-file");
+            Fixtures::writeBytes(file, "x");
+            user.setPath(file);
+        } else if (home == QLatin1String("data folder")) {
+            user.setDataHome(dir->filePath(QStringLiteral("share")));
+        }
+        const QString name = QStringLiteral("Gestrum-Rezev Uroze-schedaC 3");
+        const QByteArray content = Fixtures::readBytes(dir->filePath(name));
+        const QDir data(dir->path());
+        const auto entries = [&] {
+            return data.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        };
+        QStringList expected = entries();
+        expected.removeOne(name);
+
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir->path());
+        DataFolder(dir->path()).discard(name);
+        QDir::setCurrent(previous);
+
+        QCOMPARE(entries(), expected);
+        const QString trash = user.path() + QStringLiteral("/.local/share/Trash/");
+        QCOMPARE(Fixtures::readBytes(trash + QStringLiteral("files/") + name),
+                 trashed ? content : QByteArray());
+        const QByteArray info = Fixtures::readBytes(trash + QStringLiteral("info/") + name +
+                                                    QStringLiteral(".trashinfo"));
+        QCOMPARE(info.startsWith("[Trash Info]\nPath=" +
+                                 QFile::encodeName(dir->filePath(
+                                     QStringLiteral("Gestrum-Rezev%20Uroze-schedaC%203")))),
+                 trashed);
     }
 
     // A write that fails halfway (here the file-size limit of the process,

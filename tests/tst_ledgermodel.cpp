@@ -2,6 +2,7 @@
 #include "TestStudio.h"
 
 #include "accounts/ExpenseTypes.h"
+#include "accounts/LedgerAmount.h"
 #include "accounts/LedgerModel.h"
 #include "registry/RegistryModel.h"
 #include "store/StudioSettings.h"
@@ -26,6 +27,12 @@ struct Studio : TestStudio
         session.registry().select(kind, row);
         session.registry().setJobNumber(job);
         ledger().fill();
+    }
+    // The income or the outgoings file of Rezev Uroze's job card 1, as stored.
+    QByteArray ledgerFile(bool income) const
+    {
+        return Fixtures::readBytes(dir->filePath(
+            income ? customerFile : QStringLiteral("Gestrum-Rezev Uroze-schedaC 1uscite")));
     }
     QList<QByteArray> lines(const QString &name) const
     {
@@ -97,10 +104,10 @@ private slots:
         s.open(NameKind::Customer, 2);
         LedgerModel &l = s.ledger();
         l.setIncomeValue(3, LedgerModel::Acc, QStringLiteral("0,50"));
-        QCOMPARE(l.incomeTotals().amounts, 1720.0);
+        QCOMPARE(l.incomeTotals().amounts, 172000);
         QCOMPARE(l.difference(Table::Income, 3), std::nullopt);
         l.setOutgoingValue(2, LedgerModel::Sp, QStringLiteral("0,50"));
-        QCOMPARE(l.outgoingTotals().amounts, 61.5);
+        QCOMPARE(l.outgoingTotals().amounts, 6150);
         QCOMPARE(l.difference(Table::Outgoings, 2), std::optional<qint64>(-50));
     }
 
@@ -118,7 +125,7 @@ private slots:
         QVERIFY(l.isLocked(Table::Income));
         QVERIFY(!l.isLocked(Table::Outgoings));
         // Until corrected it counts 0, and the row shows no difference.
-        QCOMPARE(l.incomeTotals().amounts, 1720.0);
+        QCOMPARE(l.incomeTotals().amounts, 172000);
         QCOMPARE(l.difference(Table::Income, 3), std::nullopt);
 
         // A correct edit elsewhere does not let the wrong text be saved.
@@ -164,23 +171,59 @@ private slots:
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("text"); // typed in the note or the type of row 3
         QTest::newRow("income date") << true << "1220"
                                      << "5/3/07"
                                      << "Correggere la data dell'acconto n. 3: usare il formato "
-                                        "gg/mm/aa.";
+                                        "gg/mm/aa."
+                                     << QString();
         QTest::newRow("income empty date") << true << "1220"
                                            << ""
                                            << "Correggere la data dell'acconto n. 3: usare il "
-                                              "formato gg/mm/aa.";
+                                              "formato gg/mm/aa."
+                                           << QString();
         QTest::newRow("income two commas")
             << true << "1,2,3"
             << "15/03/07"
             << "Correggere i dati numerici della riga n. 3 delle entrate: digitare solo numeri e "
-               "la virgola per i decimali.";
+               "la virgola per i decimali."
+            << QString();
+        // Beyond 999.999.999.999,99 an amount would be stored as another number.
+        QTest::newRow("income beyond the largest amount")
+            << true << "1000000000000"
+            << "15/03/07"
+            << "Correggere i dati numerici della riga n. 3 delle entrate: digitare solo numeri e "
+               "la virgola per i decimali."
+            << QString();
+        QTest::newRow("income of 18 digits")
+            << true << "123456789012345678"
+            << "15/03/07"
+            << "Correggere i dati numerici della riga n. 3 delle entrate: digitare solo numeri e "
+               "la virgola per i decimali."
+            << QString();
+        QTest::newRow("outgoing of 22 digits")
+            << false << "1000000000000000000000"
+            << "15/03/07"
+            << "Correggere i dati numerici della riga n. 3 delle uscite: digitare solo numeri e "
+               "la virgola per i decimali."
+            << QString();
         QTest::newRow("outgoing date") << false << "100"
                                        << "31/04/07"
                                        << "Giorni e mese incompatibili nella data dell'uscita n. "
-                                          "3: usare il formato gg/mm/aa.";
+                                          "3: usare il formato gg/mm/aa."
+                                       << QString();
+        // A character the files cannot hold would be stored as "?".
+        const QString unstorable = QStringLiteral(
+            "\" contiene il carattere \"☎\", che non può essere archiviato: sostituirlo o "
+            "toglierlo e archiviare di nuovo.");
+        QTest::newRow("income note")
+            << true << "100"
+            << "15/03/07"
+            << "Il campo \"note dell'entrata n. 3" + unstorable << "telefonata ☎";
+        QTest::newRow("expense type")
+            << false << "100"
+            << "15/03/07"
+            << "Il campo \"tipologia dell'uscita n. 3" + unstorable << "telefonata ☎";
     }
 
     void savingIsRefusedWholeByADateOrAnAmountThatIsNoNumber()
@@ -189,31 +232,74 @@ private slots:
         QFETCH(QString, amount);
         QFETCH(QString, date);
         QFETCH(QString, message);
+        QFETCH(QString, text);
         Studio s;
         s.open(NameKind::Customer, 2);
         LedgerModel &l = s.ledger();
-        const QString file =
-            income ? customerFile : QStringLiteral("Gestrum-Rezev Uroze-schedaC 1uscite");
-        const QByteArray before = Fixtures::readBytes(s.dir->filePath(file));
+        const QByteArray before = s.ledgerFile(income);
         if (income) {
             l.setIncomeValue(2, LedgerModel::Acc, QStringLiteral("500"));
             l.setIncomeValue(3, LedgerModel::Acc, amount);
             l.setIncomeValue(3, LedgerModel::Datacc, date);
+            l.setNotePosition(3);
+            l.setNote(text);
             QVERIFY(!l.saveIncome());
         } else {
             l.setOutgoingValue(2, LedgerModel::Sp, QStringLiteral("10"));
             l.setOutgoingValue(2, LedgerModel::Datsp, QStringLiteral("01/04/07"));
             l.setOutgoingValue(3, LedgerModel::Sp, amount);
             l.setOutgoingValue(3, LedgerModel::Datsp, date);
+            l.setOutgoingValue(3, LedgerModel::Tiposp, text);
             QVERIFY(!l.saveOutgoings());
         }
         QCOMPARE(s.dialogs.lastText(), message);
-        QCOMPARE(Fixtures::readBytes(s.dir->filePath(file)), before);
+        QCOMPARE(s.ledgerFile(income), before);
         // Nothing typed is changed by a refused save.
         if (income)
             QCOMPARE(l.incomeRow(2).acc, QStringLiteral("500"));
         else
             QCOMPARE(l.outgoingRow(2).sp, QStringLiteral("10"));
+    }
+
+    // The largest amount, 999.999.999.999,99, is stored as typed, and every
+    // sum over the 100 rows still holds to the cent.
+    void amountsUpToTheLargestAreKeptAndSummedToTheCent()
+    {
+        Studio s;
+        s.open(NameKind::Customer, 2);
+        LedgerModel &l = s.ledger();
+        l.clear();
+        const QString largest = QStringLiteral("999.999.999.999,99");
+        for (int j = 1; j <= LedgerModel::rowCount; ++j) {
+            l.setIncomeValue(j, LedgerModel::Acc, QStringLiteral("999999999999,99"));
+            l.setIncomeValue(j, LedgerModel::Datacc, QStringLiteral("15/03/07"));
+            for (const auto part :
+                 {LedgerModel::Impon, LedgerModel::Spe, LedgerModel::Cass, LedgerModel::Iv})
+                l.setIncomeValue(j, part, largest);
+        }
+        QVERIFY(s.dialogs.shown().isEmpty());
+        QVERIFY(l.saveIncome());
+        QCOMPARE(s.lines(customerFile).first().left(21), QByteArray("\"999.999.999.999,99\","));
+        const qint64 largestCents = 99999999999999;
+        QCOMPARE(l.difference(Table::Income, 1), std::optional<qint64>(3 * largestCents));
+        QCOMPARE(l.incomeTotals().differences, 300 * largestCents);
+        QCOMPARE(l.resto(), QStringLiteral("-99.999.999.998.499,00"));
+    }
+
+    // An amount beyond the largest, found in a file, is read like any
+    // unreadable amount: kept as it stands, counted 0, never wrapped round.
+    void anAmountBeyondTheLargestInAFileCountsAsUnreadable()
+    {
+        Studio s;
+        Fixtures::writeBytes(s.dir->filePath(QStringLiteral("Gestrum-Rezev Uroze-schedaC 1uscite")),
+                             "\"555555555555555555\",\"20/03/07\",\"FT 12\",\"copie\",\"50,00\","
+                             "\"\",\"11,00\",\"\"\r\n");
+        s.open(NameKind::Customer, 2);
+        LedgerModel &l = s.ledger();
+        QCOMPARE(l.outgoingRow(1).sp, QStringLiteral("555555555555555555"));
+        QVERIFY(!LedgerAmount::isReadable(l.outgoingRow(1).sp));
+        QCOMPARE(l.difference(Table::Outgoings, 1), std::nullopt);
+        QCOMPARE(l.outgoingTotals().differences, 0);
     }
 
     void clearEmptiesTheTablesWithoutWriting()

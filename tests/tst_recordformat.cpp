@@ -86,6 +86,33 @@ private slots:
         QCOMPARE(readTexts(bytes, 1), QStringList{text});
     }
 
+    // Bytes the code page leaves undefined, met in files written by other
+    // programs, come back as they were.
+    void undefinedBytesSurviveARoundTrip()
+    {
+        const QByteArray bytes("\"a\x81"
+                               "b\x8d"
+                               "c\x8f"
+                               "d\x90"
+                               "e\x9d\"\r\n");
+        const QStringList texts = readTexts(bytes, 1);
+        QCOMPARE(texts.size(), 1);
+        QCOMPARE(written([&](RecordWriter &w) { w.text(texts.first()).endRecord(); }), bytes);
+    }
+
+    // The writer never stores one character as another: a text the code
+    // page cannot hold fails the write.
+    void aCharacterOutsideTheCodePageFailsTheWrite()
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        RecordWriter writer(&buffer);
+        writer.text(QStringLiteral("Dvořák")).endRecord();
+        QVERIFY(!writer.ok());
+        QVERIFY(!bytes.contains('?'));
+    }
+
     void doubleQuoteIsStoredAsClosingQuoteWithoutShifting()
     {
         const QByteArray bytes = written([](RecordWriter &w) {

@@ -1,4 +1,5 @@
 #include "Fixtures.h"
+#include "TemporaryHome.h"
 #include "TestStudio.h"
 
 #include "registry/RegistryModel.h"
@@ -184,6 +185,7 @@ private slots:
 
     void deleteRenumbersAndRemovesEveryJobCard()
     {
+        TemporaryHome user;
         Studio s;
         s.addNames(K::Customer, {"A", "B", "C", "D", "E"});
         const QStringList jobFiles = {"Gestrum-C-schedaC 1", "Gestrum-C-schedaC 2",
@@ -192,8 +194,14 @@ private slots:
         for (const QString &f : jobFiles)
             Fixtures::writeBytes(s.file(f), "\"x\"\r\n");
         s.model().removeRow(K::Customer, 3);
-        QCOMPARE(s.dialogs.lastText(), QStringLiteral("Attenzione: verrà rimosso il cliente C e la "
-                                                      "scheda lavoro a lui collegata. Procedo?"));
+        // The files went to the user's trash, and the user is told where.
+        const QString trash = user.path() + QStringLiteral("/.local/share/Trash/files");
+        QCOMPARE(
+            s.dialogs.texts(),
+            (QStringList{"Attenzione: verrà rimosso il cliente C e la scheda lavoro a lui "
+                         "collegata. Procedo?",
+                         "I file del cliente C sono stati spostati nel cestino (" + trash + ")."}));
+        QVERIFY(QFile::exists(trash + QStringLiteral("/Gestrum-C-schedaC 4entrate")));
         QCOMPARE(s.shownNames(K::Customer),
                  (QStringList{"1:1:A", "2:2:B", "3:3:D", "4:4:E", "5:0:"}));
         QCOMPARE(Fixtures::readBytes(s.file("Gestrum-elencoclienti")),
@@ -218,6 +226,7 @@ private slots:
 
     void deletingACustomerKeepsTheCardItSharesWithASupplier()
     {
+        TemporaryHome user;
         Studio s;
         s.addNames(K::Customer, {"Bianchi"});
         s.addNames(K::Supplier, {"Bianchi"});
@@ -317,6 +326,23 @@ private slots:
         QTest::newRow("several commas") << "01/02/07"
                                         << "15/03/07"
                                         << "1,2,3" << feeMessage << "";
+        // Up to 999.999.999.999,99 a fee is kept exactly; beyond it, it would
+        // be stored as another number.
+        QTest::newRow("largest fee") << "01/02/07"
+                                     << "15/03/07"
+                                     << "999999999999,99" << QString() << "999999999999,99";
+        QTest::newRow("beyond the largest") << "01/02/07"
+                                            << "15/03/07"
+                                            << "1000000000000" << feeMessage << "";
+        QTest::newRow("rounded beyond the largest") << "01/02/07"
+                                                    << "15/03/07"
+                                                    << "999999999999,995" << feeMessage << "";
+        QTest::newRow("18 digits") << "01/02/07"
+                                   << "15/03/07"
+                                   << "123456789012345678" << feeMessage << "";
+        QTest::newRow("22 digits") << "01/02/07"
+                                   << "15/03/07"
+                                   << "1000000000000000000000" << feeMessage << "";
     }
 
     void savesJobCards()
@@ -341,6 +367,62 @@ private slots:
         QCOMPARE(bool(card), message.isEmpty());
         if (card)
             QCOMPARE((*card)[J::Onor], stored);
+    }
+
+    // A text with a character the files cannot hold would be stored with
+    // "?" in its place: the save is refused whole, naming field and character.
+    void charactersTheFilesCannotHoldAreRefused_data()
+    {
+        QTest::addColumn<QString>("saving");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        const QString tail = QStringLiteral(
+            "\", che non può essere archiviato: sostituirlo o toglierlo e archiviare di nuovo.");
+        QTest::newRow("new name") << "new name" << int(F::Nom) << "Dvořák Antonín"
+                                  << "Il campo \"cognome e nome\" contiene il carattere \"ř" + tail;
+        QTest::newRow("changed address")
+            << "changes" << int(F::Ind) << "ulica Łąkowa 3"
+            << "Il campo \"indirizzo\" contiene il carattere \"Ł" + tail;
+        QTest::newRow("job card") << "job card" << int(J::Lav) << "rilievo ➜ progetto"
+                                  << "Il campo \"lavoro richiesto\" contiene il carattere \"➜" +
+                                         tail;
+    }
+
+    void charactersTheFilesCannotHoldAreRefused()
+    {
+        QFETCH(QString, saving);
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        Studio s(QStringLiteral("registry-three-lines"));
+        const auto folderContent = [&] {
+            QStringList content;
+            for (const QString &name : QDir(s.dir->path()).entryList(QDir::Files))
+                content.append(name + u'=' +
+                               QString::fromLatin1(Fixtures::readBytes(s.file(name)).toHex()));
+            return content;
+        };
+        const QStringList before = folderContent();
+        if (saving == QLatin1String("new name")) {
+            s.model().clearCard();
+            s.model().setContactField(field, typed);
+            s.model().saveAsNew(K::Customer);
+        } else if (saving == QLatin1String("changes")) {
+            s.model().select(K::Customer, 2);
+            s.model().setContactField(field, typed);
+            s.model().saveChanges();
+        } else {
+            s.model().select(K::Customer, 2);
+            s.model().setJobNumber(2);
+            s.model().setJobField(field, typed);
+            s.model().setJobField(J::Dat, QStringLiteral("01/02/07"));
+            s.model().setJobField(J::Cons, QStringLiteral("15/03/07"));
+            s.model().saveJob();
+        }
+        QCOMPARE(s.dialogs.texts(), QStringList{message});
+        QCOMPARE(s.dialogs.shown().last().icon, Dialogs::Icon::Critical);
+        QCOMPARE(folderContent(), before);
     }
 
     void jobButtonsCheckInOrder()

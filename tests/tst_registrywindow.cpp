@@ -1,5 +1,8 @@
 #include "Fixtures.h"
+#include "TemporaryHome.h"
 #include "TestStudio.h"
+
+#include "accounts/ui/LedgerWindow.h"
 
 #include "registry/RegistryModel.h"
 #include "registry/ui/RegistryWindow.h"
@@ -11,6 +14,7 @@
 #include "shell/ui/WindowManager.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -211,6 +215,88 @@ private slots:
         QCOMPARE(finished.size(), 1);
     }
 
+    // Closing the splash by the window manager (Alt+F4, the taskbar) is one
+    // more way off it: at start-up the run ends without loading data, as a
+    // key press does, and on the closing splash the run ends.
+    void closingTheSplashEndsTheRun_data()
+    {
+        QTest::addColumn<bool>("afterExit");
+        QTest::newRow("start-up") << false;
+        QTest::newRow("closing splash") << true;
+    }
+
+    void closingTheSplashEndsTheRun()
+    {
+        QFETCH(bool, afterExit);
+        Program p(QStringLiteral("registry-three-lines"));
+        SilentMusicPlayer music;
+        ApplicationShell shell(p.session, p.windows, music);
+        shell.start();
+        if (afterExit) {
+            emit shell.splash()->clicked();
+            p.dialogs.answerNext(Dialogs::Answer::Yes);
+            p.registry()->trigger(FrameAction::FileExit);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QSignalSpy finished(&shell, &ApplicationShell::finished);
+
+        QCloseEvent close;
+        QCoreApplication::sendEvent(shell.splash(), &close);
+
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(!shell.splash()->isVisible());
+        QCOMPARE(music.state(), MusicPlayer::State::Closed);
+        QVERIFY(!p.windows.isLoaded(QStringLiteral("anagrafica")));
+        if (!afterExit)
+            QCOMPARE(p.session.registry().list(NameKind::Customer).count(), 0);
+    }
+
+    // "Sì" to the exit question unloads every window: what was typed and not
+    // saved is gone, and each window opened afterwards starts as at the
+    // start of the program.
+    void exitForgetsWhatWasNotSaved()
+    {
+        Program p(QStringLiteral("registry-three-lines"));
+        p.windows.registerWindow(
+            WindowId::Ledger, [&p] { return new LedgerWindow(p.windows, p.session.ledger()); });
+        SilentMusicPlayer music;
+        ApplicationShell shell(p.session, p.windows, music);
+        shell.start();
+        emit shell.splash()->clicked();
+        const QString registryStartHint = p.registry()->passo()->text();
+        const auto openLedger = [&p] {
+            QTest::mouseClick(p.child<QRadioButton>("Optionc_2"), Qt::LeftButton);
+            p.child<QScrollBar>("scrollalav")->setValue(3);
+            QTest::mouseClick(p.child<QPushButton>("accont"), Qt::LeftButton);
+            return p.windows.window(QStringLiteral("acconti"));
+        };
+        QWidget *ledger = openLedger();
+        const QString ledgerStartHint = ledger->findChild<QLabel *>("passo")->text();
+        QTest::keyClicks(p.child<QLineEdit>("tel"), QStringLiteral("075 999"));
+        QTest::keyClicks(ledger->findChild<QLineEdit *>("acc_1"), QStringLiteral("1220"));
+        ledger->findChild<QScrollBar *>("VScroll1")->setValue(6);
+        QVERIFY(ledger->findChild<QLabel *>("passo")->text() != ledgerStartHint);
+
+        p.dialogs.answerNext(Dialogs::Answer::Yes);
+        p.registry()->trigger(FrameAction::FileExit);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        emit shell.splash()->clicked();
+
+        for (const QString &option : {"Optionc", "Optionf"}) {
+            for (int i = 1; i <= RegistryModel::visibleRows; ++i)
+                QVERIFY(!p.child<QRadioButton>(option + u'_' + QString::number(i))->isChecked());
+        }
+        for (const char *field : {"nom", "tel", "lav", "onor"})
+            QVERIFY2(p.child<QLineEdit>(QLatin1String(field))->text().isEmpty(), field);
+        QCOMPARE(p.child<QScrollBar>("scrollalav")->value(), 1);
+        QCOMPARE(p.registry()->passo()->text(), registryStartHint);
+
+        ledger = openLedger();
+        QVERIFY(ledger->findChild<QLineEdit *>("acc_1")->text().isEmpty());
+        QCOMPARE(ledger->findChild<QScrollBar *>("VScroll1")->value(), 1);
+        QCOMPARE(ledger->findChild<QLabel *>("passo")->text(), ledgerStartHint);
+    }
+
     void closingTheRegistryWindowRunsTheExitProcedure()
     {
         Program p;
@@ -225,13 +311,24 @@ private slots:
     {
         Program p(QStringLiteral("registry-three-lines"));
         const QString chosen = p.dir->filePath(QStringLiteral("Gestrum-Rezev Uroze-schedaC 3"));
+        TemporaryHome user;
+        p.registry();
+        p.dialogs.clear(); // the first run of the studio settings
         p.dialogs.chooseNextFile(chosen);
         p.registry()->trigger(FrameAction::FileDelete);
-        QCOMPARE(p.dialogs.shown().last().title,
+        QCOMPARE(p.dialogs.shown().first().title,
                  QStringLiteral(
                      "Elimina: seleziona il file desiderato e clicca su Apri per cancellarlo"));
-        QVERIFY(p.dialogs.shown().last().text.startsWith(p.session.dataFolder().path() + u'|'));
+        QVERIFY(p.dialogs.shown().first().text.startsWith(p.session.dataFolder().path() + u'|'));
         QVERIFY(!QFile::exists(chosen));
+        // The user is told where the file went.
+        const QString trash = user.path() + QStringLiteral("/.local/share/Trash/files");
+        QVERIFY(QFile::exists(trash + QStringLiteral("/Gestrum-Rezev Uroze-schedaC 3")));
+        QCOMPARE(p.dialogs.lastText(),
+                 QStringLiteral("Il file \"Gestrum-Rezev Uroze-schedaC 3\" è stato spostato nel "
+                                "cestino (") +
+                     trash + QStringLiteral(")."));
+        QCOMPARE(p.dialogs.shown().last().icon, Dialogs::Icon::Information);
 
         QTemporaryDir elsewhere;
         const QString outside = elsewhere.filePath(QStringLiteral("Gestrum-altro"));

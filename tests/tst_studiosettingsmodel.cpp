@@ -218,6 +218,92 @@ private slots:
                                        "procedere correttamente."}));
     }
 
+    // Saving refuses, naming it, what the settings file cannot hold or
+    // invoices cannot use, and writes nothing: a percentage outside 0 to 100
+    // (read by its leading number), which the user's check refuses too, and
+    // a character outside the file's character set ("Studio Łukasz Dvořák"
+    // would be stored, and printed on every letterhead, as "Studio ?ukasz
+    // Dvo?ák").
+    void savingRefusesWhatTheSettingsCannotHold_data()
+    {
+        QTest::addColumn<int>("field"); // a field, or -1 for the second phase
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message"); // empty: saved
+        QTest::addColumn<bool>("checked");    // the user's check refuses it too
+        const QString vat = QStringLiteral(
+            "Correggere la percentuale IVA: digitare un numero compreso tra 0 e 100.");
+        QTest::newRow("VAT -100") << int(Model::P2) << "-100" << vat << true;
+        QTest::newRow("VAT 101") << int(Model::P2) << "101" << vat << true;
+        QTest::newRow("VAT 100") << int(Model::P2) << "100" << QString() << false;
+        QTest::newRow("fund 0") << int(Model::P1) << "0" << QString() << false;
+        QTest::newRow("fund -0,5")
+            << int(Model::P1) << "-0,5"
+            << "Correggere la percentuale alla cassa nazionale: digitare un numero compreso tra "
+               "0 e 100."
+            << true;
+        QTest::newRow("withholding 250")
+            << int(Model::P3) << "250"
+            << "Correggere la percentuale ritenuta d'acconto: digitare un numero compreso tra 0 e "
+               "100."
+            << true;
+        const QString tail = QStringLiteral(
+            "\", che non può essere archiviato: sostituirlo o toglierlo e archiviare di nuovo.");
+        QTest::newRow("studio name")
+            << int(Model::Rag) << "Studio Łukasz Dvořák"
+            << "Il campo \"ragione sociale\" contiene il carattere \"Ł" + tail << false;
+        QTest::newRow("fund name")
+            << int(Model::Den) << "Inarcassa ✓"
+            << "Il campo \"denominazione cassa nazionale\" contiene il carattere \"✓" + tail
+            << false;
+        QTest::newRow("phase") << -1 << "rilievo 📐"
+                               << "Il campo \"fase lavorativa n. 2\" contiene il carattere \"📐" +
+                                      tail
+                               << false;
+    }
+
+    void savingRefusesWhatTheSettingsCannotHold()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(bool, checked);
+        Studio s(QStringLiteral("settings-full"));
+        const QByteArray stored = Fixtures::readBytes(s.settingsFile());
+        if (field >= 0)
+            s.model.setField(Model::Field(field), typed);
+        else
+            s.model.setRowText(List::Phases, 2, typed);
+
+        QCOMPARE(s.model.save(), message.isEmpty());
+        QCOMPARE(s.dialogs.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        if (message.isEmpty())
+            return;
+        QCOMPARE(s.dialogs.shown().last().icon, Dialogs::Icon::Critical);
+        QCOMPARE(Fixtures::readBytes(s.settingsFile()), stored);
+        s.dialogs.clear();
+        s.model.check();
+        QCOMPARE(s.dialogs.lastText() == message, checked);
+    }
+
+    // A settings file written by hand may hold any percentage: one outside
+    // 0 to 100 (a VAT of -100 would divide by zero) counts as 0 until it is
+    // corrected, and the window says so.
+    void aStoredPercentageOutsideZeroToHundredCountsAsZero()
+    {
+        Studio s(QStringLiteral("settings-full"));
+        Fixtures::writeBytes(s.settingsFile(),
+                             firstRecord("\"4\",\"-100\",\"20\",1,0") + "\"rilievo\"\r\n");
+        s.model.readFile();
+        QVERIFY(s.dialogs.shown().isEmpty());
+        QCOMPARE(s.session.studio().percassa, QStringLiteral("4"));
+        QCOMPARE(s.session.studio().periva, QStringLiteral("0"));
+        QCOMPARE(s.session.studio().perrit, QStringLiteral("20"));
+        QCOMPARE(s.model.field(Model::P2), QStringLiteral("-100"));
+        QCOMPARE(s.model.stepHint(),
+                 QStringLiteral("la percentuale IVA archiviata non è compresa tra 0 e 100: vale 0 "
+                                "finché non viene corretta e archiviata"));
+    }
+
     void theUsersCheckAlsoRemarksOnMissingExpenseTypes()
     {
         Studio s(QStringLiteral("settings-full"));

@@ -25,6 +25,7 @@ std::optional<qint64> cents(const QString &text)
 {
     if (text.isEmpty())
         return 0;
+    // Within the largest amount the double holds every cent.
     const auto amount = value(text);
     if (!amount)
         return std::nullopt;

@@ -10,6 +10,7 @@
 #include "shell/Money.h"
 #include "shell/Workspace.h"
 #include "store/LedgerFiles.h"
+#include "store/StorableText.h"
 
 #include <algorithm>
 
@@ -78,13 +79,52 @@ bool prepareForSaving(Table &rows, QString Row::*amount, QString Row::*date, con
     return true;
 }
 
+// How messages name the fields of a row, in the order of the files.
+constexpr std::array<const char *, 9> incomeCaptions = {
+    "importo", "data", "n.fattura", "imponibile", "spese", "cassa", "iva", "ritenuta", "note"};
+constexpr std::array<const char *, 8> outgoingCaptions = {
+    "importo", "data", "n.fattura", "tipologia", "imponibile", "non imponibile", "iva", "ritenuta"};
+
+// Shows the refusal when a text of the rows holds a character the ledger
+// files cannot hold ("note dell'entrata n. 3"); true when all can be stored.
+template <typename Table, typename Members, typename Captions>
+bool requireStorable(const Table &rows, const Members &members, const Captions &captions,
+                     const QString &ofRow, Dialogs &dialogs, const QString &title)
+{
+    QList<StorableText::Field> texts;
+    for (int j = 1; j <= int(rows.size()); ++j) {
+        for (std::size_t f = 0; f < members.size(); ++f)
+            texts.append({QString::fromUtf8(captions[f]) + ofRow + QString::number(j),
+                          rows[j - 1].*members[f]});
+    }
+    const QString refusal = StorableText::refusal(texts);
+    if (!refusal.isEmpty())
+        dialogs.message(Dialogs::Icon::Critical, title, refusal);
+    return refusal.isEmpty();
+}
+
+const QString firstStepHint =
+    QStringLiteral("immettere gli importi degli acconti o delle spese e la data relativa");
+
 } // namespace
 
 LedgerModel::LedgerModel(Workspace &workspace, RegistryModel &registry)
     : WindowModel(workspace), m_registry(registry)
 {
-    setStepHint(
-        QStringLiteral("immettere gli importi degli acconti o delle spese e la data relativa"));
+    setStepHint(firstStepHint);
+}
+
+void LedgerModel::reset()
+{
+    m_card = {};
+    m_jobCardName.clear();
+    m_captions = {};
+    m_fee = 0;
+    for (ScrolledRows &rows : m_scroll)
+        rows.scrollTo(1);
+    m_notePosition = 1;
+    setStepHint(firstStepHint);
+    clear();
 }
 
 // ---- filling ---------------------------------------------------------------
@@ -94,7 +134,7 @@ void LedgerModel::fill()
     clear();
     m_card = m_registry.openCard();
     m_jobCardName = m_card.jobCardName();
-    m_fee = Money::roundToCents(LedgerAmount::valueOrZero(m_card.job[RegistryModel::Onor]));
+    m_fee = LedgerAmount::cents(m_card.job[RegistryModel::Onor]).value_or(0);
 
     const bool customer = m_card.kind == NameKind::Customer;
     const QString card = m_card.contact[RegistryModel::Nom] + QStringLiteral(": ") +
@@ -242,12 +282,12 @@ std::optional<qint64> LedgerModel::difference(Table table, int row) const
 
 QString LedgerModel::onorario() const
 {
-    return Money::format(m_fee);
+    return Money::formatCents(m_fee);
 }
 
 QString LedgerModel::resto() const
 {
-    return Money::format(m_fee - incomeTotals().amounts);
+    return Money::formatCents(m_fee - incomeTotals().amounts);
 }
 
 // ---- saving ----------------------------------------------------------------
@@ -274,7 +314,9 @@ bool LedgerModel::saveIncome()
     IncomeTable rows = m_income;
     if (!prepareForSaving(rows, &IncomeRow::acc, &IncomeRow::datacc, incomeAmounts,
                           QStringLiteral(" dell'acconto n. "), true, workspace().dialogs(),
-                          workspace().values().checkTitle))
+                          title(Title::Check)) ||
+        !requireStorable(rows, incomeMembers, incomeCaptions, QStringLiteral(" dell'entrata n. "),
+                         workspace().dialogs(), title(Title::Check)))
         return false;
     if (!workspace().reportWrite(
             LedgerFiles::writeIncome(workspace().dataFolder(), m_jobCardName, rows)))
@@ -291,7 +333,10 @@ bool LedgerModel::saveOutgoings()
     OutgoingTable rows = m_outgoings;
     if (!prepareForSaving(rows, &OutgoingRow::sp, &OutgoingRow::datsp, outgoingAmounts,
                           QStringLiteral(" dell'uscita n. "), false, workspace().dialogs(),
-                          workspace().values().checkTitle))
+                          title(Title::Check)) ||
+        !requireStorable(rows, outgoingMembers, outgoingCaptions,
+                         QStringLiteral(" dell'uscita n. "), workspace().dialogs(),
+                         title(Title::Check)))
         return false;
     if (!workspace().reportWrite(
             LedgerFiles::writeOutgoings(workspace().dataFolder(), m_jobCardName, rows)))

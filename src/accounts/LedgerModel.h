@@ -67,6 +67,9 @@ public:
     void fill();
     // Empties every row of both tables and the note; nothing is written.
     void clear();
+    // Back to the start of the program: no job card, empty tables, both
+    // tables and the note on row 1, the first step hint.
+    void reset();
 
     // The job card the ledger belongs to.
     NameKind kind() const { return m_card.kind; }
@@ -163,7 +166,7 @@ private:
     OpenCard m_card;
     QString m_jobCardName;
     std::array<QString, 2> m_captions;
-    double m_fee = 0;
+    qint64 m_fee = 0; // cents
     std::array<ScrolledRows, 2> m_scroll{tableRows, tableRows};
     std::array<bool, 2> m_locked{false, false};
     int m_notePosition = 1;

@@ -23,6 +23,11 @@ std::optional<qint64> difference(const QString &amount,
     return sum - *whole;
 }
 
+qint64 centsOrZero(const QString &amount)
+{
+    return LedgerAmount::cents(amount).value_or(0);
+}
+
 } // namespace
 
 namespace LedgerTotals {
@@ -43,16 +48,15 @@ std::optional<qint64> outgoingDifference(const OutgoingRow &row)
 
 IncomeTotals income(const IncomeTable &rows)
 {
-    using LedgerAmount::valueOrZero;
     IncomeTotals totals;
     for (const IncomeRow &row : rows) {
         if (Money::leadingNumber(row.acc) != 0)
-            totals.amounts += valueOrZero(row.acc);
-        totals.taxable += valueOrZero(row.impon);
-        totals.expenses += valueOrZero(row.spe);
-        totals.fund += valueOrZero(row.cass);
-        totals.vat += valueOrZero(row.iv);
-        totals.withholding += valueOrZero(row.rit);
+            totals.amounts += centsOrZero(row.acc);
+        totals.taxable += centsOrZero(row.impon);
+        totals.expenses += centsOrZero(row.spe);
+        totals.fund += centsOrZero(row.cass);
+        totals.vat += centsOrZero(row.iv);
+        totals.withholding += centsOrZero(row.rit);
         totals.differences += incomeDifference(row).value_or(0);
     }
     return totals;
@@ -60,14 +64,13 @@ IncomeTotals income(const IncomeTable &rows)
 
 OutgoingTotals outgoings(const OutgoingTable &rows)
 {
-    using LedgerAmount::valueOrZero;
     OutgoingTotals totals;
     for (const OutgoingRow &row : rows) {
-        totals.amounts += valueOrZero(row.sp);
-        totals.taxable += valueOrZero(row.impsp);
-        totals.nonTaxable += valueOrZero(row.spesp);
-        totals.vat += valueOrZero(row.ivsp);
-        totals.withholding += valueOrZero(row.ritsp);
+        totals.amounts += centsOrZero(row.sp);
+        totals.taxable += centsOrZero(row.impsp);
+        totals.nonTaxable += centsOrZero(row.spesp);
+        totals.vat += centsOrZero(row.ivsp);
+        totals.withholding += centsOrZero(row.ritsp);
         totals.differences += outgoingDifference(row).value_or(0);
     }
     return totals;

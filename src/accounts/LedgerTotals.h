@@ -17,25 +17,27 @@ namespace LedgerTotals {
 std::optional<qint64> incomeDifference(const IncomeRow &row);
 std::optional<qint64> outgoingDifference(const OutgoingRow &row);
 
+// Every total is in cents: the sums of 100 rows of amounts up to the largest
+// one stay exact.
 struct IncomeTotals
 {
-    double amounts = 0; // rows whose amount's leading number is not 0
-    double taxable = 0;
-    double expenses = 0;
-    double fund = 0;
-    double vat = 0;
-    double withholding = 0;
-    qint64 differences = 0; // cents
+    qint64 amounts = 0; // rows whose amount's leading number is not 0
+    qint64 taxable = 0;
+    qint64 expenses = 0;
+    qint64 fund = 0;
+    qint64 vat = 0;
+    qint64 withholding = 0;
+    qint64 differences = 0;
 };
 
 struct OutgoingTotals
 {
-    double amounts = 0;
-    double taxable = 0;
-    double nonTaxable = 0;
-    double vat = 0;
-    double withholding = 0;
-    qint64 differences = 0; // cents
+    qint64 amounts = 0;
+    qint64 taxable = 0;
+    qint64 nonTaxable = 0;
+    qint64 vat = 0;
+    qint64 withholding = 0;
+    qint64 differences = 0;
 };
 
 // Amounts that cannot be read count as 0.

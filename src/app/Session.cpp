@@ -31,3 +31,11 @@ void Session::openRegistry()
     m_studioSettings->load();
     m_registry->updateStepHint();
 }
+
+void Session::startOver()
+{
+    studio() = {};
+    m_studioSettings->reset();
+    m_registry->reset();
+    m_ledger->reset();
+}

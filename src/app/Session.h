@@ -43,6 +43,11 @@ public:
     // settings file (a first run is told once), then the registry's step hint.
     void openRegistry();
 
+    // The exit unloads every window: the studio settings, the registry and
+    // the ledger go back to how a run starts, so nothing typed and not saved
+    // comes back when a window is opened again.
+    void startOver();
+
     // The last document composed (tests look at it).
     const DocumentComposer &composer() const { return *Documents::composer; }
 

@@ -1,5 +1,6 @@
 #include "registry/RegistryModel.h"
 
+#include "registry/CardCaptions.h"
 #include "registry/RegistryPrints.h"
 #include "shell/DateCheck.h"
 #include "shell/Dialogs.h"
@@ -7,6 +8,7 @@
 #include "shell/Workspace.h"
 #include "store/NameKeyGuard.h"
 #include "store/RecordWriter.h"
+#include "store/StorableText.h"
 
 #include <QFileInfo>
 
@@ -31,6 +33,27 @@ void RegistryModel::load()
     m_selectedRow = 1;
     setJobNumber(1);
     readLists();
+    updateStepHint();
+}
+
+void RegistryModel::reset()
+{
+    m_lists = {};
+    for (ScrolledRows &rows : m_scroll)
+        rows.scrollTo(1);
+    m_options = {};
+    m_contact = {};
+    m_job = {};
+    m_pasteBuffer = {};
+    m_pasteEnabled = false;
+    m_nameEnabled = true;
+    m_selectedSinceStart = false;
+    m_jobNumber = 1;
+    m_cardKey.clear();
+    m_kind = NameKind::Customer;
+    m_position = 0;
+    m_selectedRow = 1;
+    m_returnPoint = {};
     updateStepHint();
 }
 
@@ -192,7 +215,12 @@ void RegistryModel::deleteChosenFile()
              QStringLiteral("Si possono eliminare solo i file della cartella dei dati."));
         return;
     }
-    workspace().dataFolder().discard(chosen.fileName());
+    const DataFolder::Discarded discarded = workspace().dataFolder().discard(chosen.fileName());
+    if (!discarded.trashFolder.isEmpty()) {
+        tell(Dialogs::Icon::Information, QStringLiteral("Il file \"") + chosen.fileName() +
+                                             QStringLiteral("\" è stato spostato nel cestino (") +
+                                             discarded.trashFolder + QStringLiteral(")."));
+    }
 }
 
 void RegistryModel::removeNameFiles(const QString &nameKey, NameKind kind)
@@ -203,14 +231,27 @@ void RegistryModel::removeNameFiles(const QString &nameKey, NameKind kind)
     const NameList &others = list(other(kind));
     for (int i = 1; i <= others.count() && !sharedCard; ++i)
         sharedCard = others.name(i) == nameKey;
+    QString trashFolder;
+    const auto discard = [&](const QString &file) {
+        const DataFolder::Discarded discarded = folder.discard(file);
+        if (!discarded.trashFolder.isEmpty())
+            trashFolder = discarded.trashFolder;
+    };
     if (!sharedCard)
-        folder.discard(FileNames::contactCard(nameKey));
+        discard(FileNames::contactCard(nameKey));
     // Every job card and its companions go, gaps included, so that a name
     // saved later with the same key starts clean.
     const QString cardKey = FileNames::cardKey(nameKey, kind);
     for (int n = 1; n <= FileNames::maxJobNumber; ++n) {
         for (const QString &file : FileNames::jobCardFamily(cardKey, n))
-            folder.discard(file);
+            discard(file);
+    }
+    if (!trashFolder.isEmpty()) {
+        tell(Dialogs::Icon::Information,
+             (kind == NameKind::Customer ? QStringLiteral("I file del cliente ")
+                                         : QStringLiteral("I file del fornitore ")) +
+                 nameKey + QStringLiteral(" sono stati spostati nel cestino (") + trashFolder +
+                 QStringLiteral(")."));
     }
 }
 
@@ -229,6 +270,8 @@ void RegistryModel::saveAsNew(NameKind kind)
                                                      "è possibile archiviare."));
         return;
     }
+    if (!requireStorable(m_contact, CardCaptions::contact))
+        return;
     NameList &names = mutableList(kind);
     const bool customer = kind == NameKind::Customer;
     if (names.find(name) != 0) {
@@ -268,6 +311,8 @@ void RegistryModel::saveAsNew(NameKind kind)
 void RegistryModel::saveChanges()
 {
     m_contact[Nom] = RecordWriter::storable(m_contact[Nom]);
+    if (!requireStorable(m_contact, CardCaptions::contact))
+        return;
     const QString name = m_contact[Nom];
     const QString refusal = name.isEmpty()
                                 ? QStringLiteral("Non è stato digitato alcun nominativo: non è "
@@ -387,6 +432,8 @@ void RegistryModel::saveJob()
         }
         m_job[Onor] = Money::format(*value, Money::Grouping::None);
     }
+    if (!requireStorable(m_job, CardCaptions::job))
+        return;
     workspace().reportWrite(
         RegistryFiles::writeJobCard(workspace().dataFolder(), m_cardKey, m_jobNumber, m_job));
     emit changed();
@@ -403,6 +450,16 @@ bool RegistryModel::require(bool condition, Dialogs::Icon icon, const QString &r
     if (!condition)
         tell(icon, refusal);
     return condition;
+}
+
+bool RegistryModel::requireStorable(const CardFields &card,
+                                    const std::array<const char *, 10> &captions)
+{
+    QList<StorableText::Field> fields;
+    for (int i = 0; i < int(card.size()); ++i)
+        fields.append({QString::fromUtf8(captions[i]), card[i]});
+    const QString refusal = StorableText::refusal(fields);
+    return require(refusal.isEmpty(), Dialogs::Icon::Critical, refusal);
 }
 
 bool RegistryModel::checkPhases()

@@ -94,6 +94,9 @@ public:
     // The loading of the registry: empty job card 1 of no name, then both
     // lists read from their files, then the step hint.
     void load();
+    // Back to the start of the program: no list read, nothing selected, empty
+    // cards, no return point.
+    void reset();
 
     // Lists and rows.
     const NameList &list(NameKind kind) const;
@@ -172,6 +175,9 @@ private:
     void removeNameFiles(const QString &nameKey, NameKind kind);
     // Shows the refusal unless the condition holds; returns the condition.
     bool require(bool condition, Dialogs::Icon icon, const QString &refusal);
+    // Shows the refusal when a text of the card holds a character the files
+    // cannot hold; returns whether every text can be stored.
+    bool requireStorable(const CardFields &card, const std::array<const char *, 10> &captions);
 
     std::array<NameList, 2> m_lists;
     std::array<ScrolledRows, 2> m_scroll{listRows, listRows};

@@ -2,6 +2,7 @@
 
 #include "docout/BaseFont.h"
 #include "docout/DocumentBuilder.h"
+#include "registry/CardCaptions.h"
 #include "registry/RegistryModel.h"
 #include "settings/StudioLetterhead.h"
 #include "shell/Dialogs.h"
@@ -11,16 +12,8 @@ namespace {
 
 constexpr TableFormat tableFormat = TableFormat::Grid;
 
-const char *const contactCaptions[] = {
-    "ragione sociale", "cognome e nome", "indirizzo",          "città",         "regione",
-    "codice fiscale",  "partita iva",    "numero di telefono", "numero di fax", "indirizzo email"};
-
-const char *const jobCaptions[] = {"lavoro richiesto", "data incarico", "modalità", "data consegna",
-                                   "totale onorario",  "n.cartella",    "scaffale", "ripiano",
-                                   "responsabile",     "collaboratore"};
-
 void fillCardTable(DocumentBuilder &document, const char *secondHeading,
-                   const char *const (&captions)[10], const CardFields &fields)
+                   const std::array<const char *, 10> &captions, const CardFields &fields)
 {
     document.addTable(11, 2);
     document.setTableFontSize(12);
@@ -109,7 +102,7 @@ void RegistryPrints::contactBlock(const QString &kindWord, const CardFields &con
     m_document.type(QStringLiteral("SCHEDA ARCHIVIATA DEL ") + kindWord + QStringLiteral("\r\r"));
     m_document.setFontSize(12);
     m_document.type(QStringLiteral("Dati anagrafici:"));
-    fillCardTable(m_document, "dati", contactCaptions, contact);
+    fillCardTable(m_document, "dati", CardCaptions::contact, contact);
     if (series == Series::All)
         m_document.type(QStringLiteral("\r\r"));
 }
@@ -156,7 +149,7 @@ void RegistryPrints::jobBlock(int jobNumber, const QString &namePart, const Card
     m_document.appendParagraph();
     m_document.setParagraphText(QStringLiteral("\rSCHEDA LAVORO N. ") + QString::number(jobNumber) +
                                 namePart + QStringLiteral("\r\r"));
-    fillCardTable(m_document, "dato", jobCaptions, job);
+    fillCardTable(m_document, "dato", CardCaptions::job, job);
     if (series == Series::All)
         m_document.appendParagraph();
 }

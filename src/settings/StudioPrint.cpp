@@ -2,8 +2,10 @@
 
 #include "docout/BaseFont.h"
 #include "docout/DocumentBuilder.h"
+#include "settings/StudioCaptions.h"
 #include "store/StudioSettings.h"
 
+#include <array>
 #include <utility>
 
 namespace {
@@ -50,32 +52,23 @@ void compose(DocumentBuilder &document, const StudioSettings &shown, const QDate
     document.setParagraphText(QStringLiteral("e preimpostazioni per la gestione\r\r"));
     document.setParagraphFontSize(10);
     document.setParagraphText(QStringLiteral("Dati anagrafici dello studio:"));
-    addTwoColumnTable(document, {
-                                    {QStringLiteral("tipologie"), QStringLiteral("dati")},
-                                    {QStringLiteral("ragione sociale"), shown.rag},
-                                    {QStringLiteral("cognome e nome"), shown.nom},
-                                    {QStringLiteral("indirizzo"), shown.ind},
-                                    {QStringLiteral("città"), shown.cit},
-                                    {QStringLiteral("regione"), shown.reg},
-                                    {QStringLiteral("codice fiscale"), shown.cod},
-                                    {QStringLiteral("partita iva"), shown.piv},
-                                    {QStringLiteral("numero di telefono"), shown.tel},
-                                    {QStringLiteral("numero di fax"), shown.numfax},
-                                    {QStringLiteral("indirizzo email"), shown.em},
-                                    {QStringLiteral("indirizzo sito web"), shown.sit},
-                                    {QStringLiteral("altri dati"), shown.altr},
-                                });
+    // The twelve identity fields, then the fund name and the three percentages.
+    const std::array<QString, 16> values = {
+        shown.rag, shown.nom,      shown.ind,    shown.cit,   shown.reg, shown.cod,
+        shown.piv, shown.tel,      shown.numfax, shown.em,    shown.sit, shown.altr,
+        shown.den, shown.percassa, shown.periva, shown.perrit};
+    const auto captionedRows = [&](int first, int last) {
+        QList<std::pair<QString, QString>> rows = {
+            {QStringLiteral("tipologie"), QStringLiteral("dati")}};
+        for (int i = first; i <= last; ++i)
+            rows.append({QString::fromUtf8(StudioCaptions::fields[i]), values[i]});
+        return rows;
+    };
+    addTwoColumnTable(document, captionedRows(0, 11));
 
     document.appendParagraph();
     document.setParagraphText(QStringLiteral("\r\rImpostazioni generali:\r"));
-    addTwoColumnTable(document,
-                      {
-                          {QStringLiteral("tipologie"), QStringLiteral("dati")},
-                          {QStringLiteral("denominazione cassa nazionale"), shown.den},
-                          {QStringLiteral("percentuale alla cassa nazionale"), shown.percassa},
-                          {QStringLiteral("percentuale IVA"), shown.periva},
-                          {QStringLiteral("percentuale ritenuta d'acconto"), shown.perrit},
-                      });
+    addTwoColumnTable(document, captionedRows(12, 15));
 
     document.appendParagraph();
     addNumberedList(document, QStringLiteral("fasi lavorative"), shown.fasi);

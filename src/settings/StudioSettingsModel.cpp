@@ -1,12 +1,16 @@
 #include "settings/StudioSettingsModel.h"
 
 #include "docout/DocumentBuilder.h"
+#include "settings/StudioCaptions.h"
 #include "settings/StudioPrint.h"
 #include "shell/Dialogs.h"
+#include "shell/Money.h"
 #include "shell/Workspace.h"
+#include "store/StorableText.h"
 #include "store/StudioFile.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -17,13 +21,48 @@ static_assert(studioIdentityFields.size() == StudioSettingsModel::Den + 1);
 const QString noStoredData = QStringLiteral(
     "Non esistono dati archiviati dello studio: procedere con la digitazione e l'archiviazione.");
 
+// The three invoice percentages: the field showing each and the setting in
+// effect.
+struct Percentage
+{
+    StudioSettingsModel::Field field;
+    QString StudioSettings::*inEffect;
+};
+const std::array<Percentage, 3> percentages = {{
+    {StudioSettingsModel::P1, &StudioSettings::percassa},
+    {StudioSettingsModel::P2, &StudioSettings::periva},
+    {StudioSettingsModel::P3, &StudioSettings::perrit},
+}};
+
+QString caption(int field)
+{
+    return QString::fromUtf8(StudioCaptions::fields[field]);
+}
+
+// A percentage counts by its leading number ("20,5" is 20); outside 0 to 100
+// it would make invoices nonsense (a VAT of -100 divides by zero).
+bool isWithinRange(const QString &percentage)
+{
+    const double value = Money::leadingNumber(percentage);
+    return !std::signbit(value) && value <= 100;
+}
+
 } // namespace
 
 StudioSettingsModel::StudioSettingsModel(Workspace &workspace) : WindowModel(workspace)
 {
+    reset();
+}
+
+void StudioSettingsModel::reset()
+{
+    m_fields = {};
     m_fields[P1] = QStringLiteral("2");
     m_fields[P2] = QStringLiteral("20");
     m_fields[P3] = QStringLiteral("20");
+    m_phases.clear();
+    m_expenseTypes.clear();
+    emit changed();
 }
 
 void StudioSettingsModel::load()
@@ -44,6 +83,15 @@ void StudioSettingsModel::readFile()
         inEffect.periva = *reading.periva;
     if (reading.perrit)
         inEffect.perrit = *reading.perrit;
+    QString outOfRange;
+    for (const Percentage &percentage : percentages) {
+        QString &value = inEffect.*percentage.inEffect;
+        if (!isWithinRange(value)) {
+            value = QStringLiteral("0");
+            if (outOfRange.isEmpty())
+                outOfRange = caption(percentage.field);
+        }
+    }
 
     if (reading.complete) {
         // The file's lists replace what the window held, entries typed
@@ -61,6 +109,10 @@ void StudioSettingsModel::readFile()
     }
     publish();
     emit changed();
+    if (!outOfRange.isEmpty())
+        setStepHint(QStringLiteral("la ") + outOfRange +
+                 QStringLiteral(" archiviata non è compresa tra 0 e 100: vale 0 finché non viene "
+                                "corretta e archiviata"));
     if (!reading.complete)
         tell(Dialogs::Icon::Critical, noStoredData);
 }
@@ -110,6 +162,14 @@ bool StudioSettingsModel::check(CheckRequest request)
              QStringLiteral("Digitare i dati per le impostazioni generali."));
         return false;
     }
+    for (const Percentage &percentage : percentages) {
+        if (!isWithinRange(m_fields[percentage.field])) {
+            tell(Dialogs::Icon::Critical,
+                 QStringLiteral("Correggere la ") + caption(percentage.field) +
+                     QStringLiteral(": digitare un numero compreso tra 0 e 100."));
+            return false;
+        }
+    }
     if (m_phases.count() == 0) {
         tell(Dialogs::Icon::Critical, QStringLiteral("Digitare le fasi lavorative di riferimento "
                                                      "per tutti i lavori dello studio."));
@@ -144,6 +204,8 @@ bool StudioSettingsModel::save()
     m_expenseTypes.closeGaps();
     publish();
     emit changed();
+    if (!requireStorable())
+        return false;
     if (!StudioFile::write(workspace().dataFolder(), shown())) {
         tell(Dialogs::Icon::Critical,
              QStringLiteral("Non è stato possibile archiviare i dati dello studio") +
@@ -153,6 +215,24 @@ bool StudioSettingsModel::save()
         return false;
     }
     return true;
+}
+
+bool StudioSettingsModel::requireStorable()
+{
+    QList<StorableText::Field> texts;
+    for (int i = 0; i < fieldCount; ++i)
+        texts.append({caption(i), m_fields[i]});
+    const auto addList = [&](const PresetList &list, const QString &entry) {
+        const QStringList used = list.used();
+        for (int k = 1; k <= used.size(); ++k)
+            texts.append({entry + QString::number(k), used.at(k - 1)});
+    };
+    addList(m_phases, QStringLiteral("fase lavorativa n. "));
+    addList(m_expenseTypes, QStringLiteral("tipologia di spesa n. "));
+    const QString refusal = StorableText::refusal(texts);
+    if (!refusal.isEmpty())
+        tell(Dialogs::Icon::Critical, refusal);
+    return refusal.isEmpty();
 }
 
 bool StudioSettingsModel::proceed()

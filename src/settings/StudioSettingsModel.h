@@ -53,6 +53,9 @@ public:
 
     explicit StudioSettingsModel(Workspace &workspace);
 
+    // The fields as at the start of the program: empty, the percentages 2,
+    // 20 and 20, both lists empty.
+    void reset();
     // Opening the window: the step hint, both lists on entry 1, then the
     // settings file is read.
     void load();
@@ -95,6 +98,9 @@ private:
 
     PresetList &mutableList(List which);
     bool check(CheckRequest request);
+    // Shows the refusal when a text holds a character the settings file
+    // cannot hold; returns whether every text can be stored.
+    bool requireStorable();
     void updateStepHint();
     // Copies the identity, the fund name and the lists into the settings in
     // effect.

@@ -5,33 +5,53 @@
 
 namespace {
 
+// The whole cents of an unsigned decimal number with a full stop ("1234.567"),
+// rounded half up on the third decimal; nullopt when the whole part has more
+// digits than a count of cents can hold.
+std::optional<qint64> decimalCents(QStringView digits)
+{
+    const qsizetype point = digits.indexOf(u'.');
+    QStringView whole = point < 0 ? digits : digits.left(point);
+    const QStringView fraction = point < 0 ? QStringView() : digits.mid(point + 1);
+    while (whole.size() > 1 && whole.startsWith(u'0'))
+        whole = whole.mid(1);
+    if (whole.size() > 16)
+        return std::nullopt;
+    const auto decimal = [&](qsizetype i) {
+        return i < fraction.size() ? fraction[i].digitValue() : 0;
+    };
+    qint64 cents = (whole.isEmpty() ? 0 : whole.toLongLong()) * 100 + decimal(0) * 10 + decimal(1);
+    if (decimal(2) >= 5)
+        ++cents;
+    return cents;
+}
+
 // The value in whole cents, rounded half away from zero on its shortest
-// decimal form (15 significant digits).
+// decimal form (15 significant digits). Values come from amounts within the
+// largest, so their cents always fit.
 qint64 toCents(double value)
 {
-    const bool negative = value < 0;
     const double magnitude = std::fabs(value);
     const int integerDigits = magnitude >= 1 ? int(std::floor(std::log10(magnitude))) + 1 : 1;
     const int decimals = std::clamp(15 - integerDigits, 3, 15);
-    const QString text = QString::number(magnitude, 'f', decimals);
-    const qsizetype point = text.indexOf(u'.');
-    const QString whole = point < 0 ? text : text.left(point);
-    const QString fraction = (point < 0 ? QString() : text.mid(point + 1)).leftJustified(3, u'0');
-    qint64 cents = whole.toLongLong() * 100 + fraction.left(2).toLongLong();
-    if (fraction.at(2) >= u'5')
-        ++cents;
-    return negative ? -cents : cents;
+    const qint64 cents = decimalCents(QString::number(magnitude, 'f', decimals)).value_or(0);
+    return value < 0 ? -cents : cents;
 }
 
-} // namespace
-
-namespace Money {
-
-std::optional<double> parse(const QString &text)
+// An amount typed in Italian form, as a number with a full stop before the
+// decimals ("-1234.56"), read exactly: no binary fraction in between.
+struct ItalianAmount
 {
-    QString t = text.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
+    QString number;
+
+    static std::optional<ItalianAmount> read(const QString &text);
+    // Nullopt beyond the largest amount.
+    std::optional<qint64> cents() const;
+};
+
+std::optional<ItalianAmount> ItalianAmount::read(const QString &text)
+{
+    const QString t = text.trimmed();
     QString normal;
     bool comma = false;
     bool digit = false;
@@ -56,9 +76,37 @@ std::optional<double> parse(const QString &text)
     }
     if (!digit)
         return std::nullopt;
-    bool ok = false;
-    const double value = normal.toDouble(&ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
+    return ItalianAmount{normal};
+}
+
+std::optional<qint64> ItalianAmount::cents() const
+{
+    QStringView digits(number);
+    const bool negative = digits.startsWith(u'-');
+    if (negative || digits.startsWith(u'+'))
+        digits = digits.mid(1);
+    const auto cents = decimalCents(digits);
+    if (!cents || *cents > Money::maxCents)
+        return std::nullopt;
+    return negative ? -*cents : *cents;
+}
+
+} // namespace
+
+namespace Money {
+
+std::optional<double> parse(const QString &text)
+{
+    const auto amount = ItalianAmount::read(text);
+    if (!amount || !amount->cents())
+        return std::nullopt;
+    return amount->number.toDouble();
+}
+
+std::optional<qint64> parseCents(const QString &text)
+{
+    const auto amount = ItalianAmount::read(text);
+    return amount ? amount->cents() : std::nullopt;
 }
 
 double roundToCents(double value)
@@ -68,7 +116,11 @@ double roundToCents(double value)
 
 QString format(double value, Grouping grouping)
 {
-    const qint64 cents = toCents(value);
+    return formatCents(toCents(value), grouping);
+}
+
+QString formatCents(qint64 cents, Grouping grouping)
+{
     const qint64 magnitude = cents < 0 ? -cents : cents;
     QString whole = QString::number(magnitude / 100);
     if (grouping == Grouping::Thousands) {

@@ -14,9 +14,18 @@ enum class Grouping
     Thousands
 };
 
+// The largest amount, in cents: 999.999.999.999,99. Held exactly as a double
+// (below 2^53 cents) and, summed over the 100 rows of a ledger with the few
+// parts of a row, far within a 64-bit count of cents (about 9.2 x 10^18).
+inline constexpr qint64 maxCents = 99'999'999'999'999;
+
 // Reads an amount typed or stored in Italian form; nullopt when the text is
-// empty or not a number.
+// empty, not a number, or beyond the largest amount either way.
 std::optional<double> parse(const QString &text);
+
+// The same amount in whole cents, rounded half away from zero on its decimal
+// digits as typed.
+std::optional<qint64> parseCents(const QString &text);
 
 // Rounds to the cent, half away from zero, deciding on the value's decimal
 // digits, so that 1,005 gives 1,01 although binary floating point holds it a
@@ -25,6 +34,7 @@ double roundToCents(double value);
 
 // "##,##0.00" and "###,##0.00" are Thousands; "##0.00" and "0.00" are None.
 QString format(double value, Grouping grouping = Grouping::Thousands);
+QString formatCents(qint64 cents, Grouping grouping = Grouping::Thousands);
 
 // The numeric value of a text read as far as it forms a number, blanks
 // skipped, with the full stop as the only decimal separator; 0 when it

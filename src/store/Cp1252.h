@@ -12,5 +12,6 @@ QString decode(const QByteArray &bytes);
 // Characters the code page lacks become "?".
 QByteArray encode(const QString &text);
 bool canEncode(QChar c);
+bool canEncode(const QString &text);
 
 } // namespace Cp1252

@@ -1,5 +1,6 @@
 #include "store/DataFolder.h"
 
+#include "store/DesktopTrash.h"
 #include "store/RecordReader.h"
 #include "store/RecordWriter.h"
 
@@ -91,10 +92,12 @@ bool DataFolder::remove(const QString &fileName) const
     return exists(fileName) && QFile::remove(filePath(fileName));
 }
 
-bool DataFolder::discard(const QString &fileName) const
+DataFolder::Discarded DataFolder::discard(const QString &fileName) const
 {
     if (!exists(fileName))
-        return false;
-    QFile file(filePath(fileName));
-    return file.moveToTrash() || file.remove();
+        return {};
+    const QString trashFolder = DesktopTrash::moveToTrash(filePath(fileName), path());
+    if (!trashFolder.isEmpty())
+        return {true, trashFolder};
+    return {QFile::remove(filePath(fileName)), QString()};
 }

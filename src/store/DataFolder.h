@@ -50,8 +50,15 @@ public:
 
     // Deleting fails when the file does not exist.
     bool remove(const QString &fileName) const;
-    // Moves the file to the desktop's trash where there is one, else deletes it.
-    bool discard(const QString &fileName) const;
+    // What became of a file discarded.
+    struct Discarded
+    {
+        bool gone = false;   // no longer in the data folder
+        QString trashFolder; // where it went; empty when it was deleted
+    };
+    // Moves the file to the user's trash where the trash can be used, else
+    // deletes it; nothing is ever added to the data folder.
+    Discarded discard(const QString &fileName) const;
 
 private:
     bool fail(const QString &fileName, const QString &error) const;

@@ -31,7 +31,10 @@ void RecordWriter::separate()
 RecordWriter &RecordWriter::text(const QString &value)
 {
     separate();
-    put('"' + Cp1252::encode(storable(value)) + '"');
+    const QString stored = storable(value);
+    if (!Cp1252::canEncode(stored))
+        m_ok = false;
+    put('"' + Cp1252::encode(stored) + '"');
     return *this;
 }
 

@@ -8,7 +8,8 @@ class QIODevice;
 // Writes records of comma-separated values: texts in double quotes, numbers
 // bare with a full stop, #TRUE#/#FALSE#, #yyyy-mm-dd# dates, nothing for an
 // unassigned value; every record ends with CR LF. Text goes out in
-// Windows-1252.
+// Windows-1252; a text the code page cannot hold fails the write rather than
+// be stored as another text.
 class RecordWriter
 {
 public:

@@ -397,10 +397,10 @@ void LedgerWindow::refreshIncome()
     m_saveIncome->setEnabled(!locked);
 
     const LedgerTotals::IncomeTotals totals = m_model.incomeTotals();
-    const double shown[6] = {totals.amounts, totals.taxable, totals.expenses,
+    const qint64 shown[6] = {totals.amounts, totals.taxable, totals.expenses,
                              totals.fund,    totals.vat,     totals.withholding};
     for (int t = 0; t < 6; ++t)
-        showText(m_incomeTotals[t], Money::format(shown[t]));
+        showText(m_incomeTotals[t], Money::formatCents(shown[t]));
     showText(m_incomeTotals[6], QString::number(totals.differences));
     showText(m_onorario, m_model.onorario());
     showText(m_resto, m_model.resto());
@@ -437,10 +437,10 @@ void LedgerWindow::refreshOutgoings()
     m_saveOutgoings->setEnabled(!locked);
 
     const LedgerTotals::OutgoingTotals totals = m_model.outgoingTotals();
-    const double shown[5] = {totals.amounts, totals.taxable, totals.nonTaxable, totals.vat,
+    const qint64 shown[5] = {totals.amounts, totals.taxable, totals.nonTaxable, totals.vat,
                              totals.withholding};
     for (int t = 0; t < 5; ++t)
-        showText(m_outgoingTotals[t], Money::format(shown[t]));
+        showText(m_outgoingTotals[t], Money::formatCents(shown[t]));
     showText(m_outgoingTotals[5], QString::number(totals.differences));
 }
 

@@ -16,6 +16,9 @@ QList<WindowId> built()
 
 void registerWindows(WindowManager &windows, Session &session, const QList<WindowId> &which)
 {
+    // Every window is unloaded by the exit: the session starts over with them.
+    QObject::connect(&windows, &WindowManager::exitConfirmed, &windows,
+                     [&session] { session.startOver(); });
     for (WindowId id : which) {
         switch (id) {
         case WindowId::Studio:

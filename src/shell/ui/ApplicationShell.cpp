@@ -12,7 +12,9 @@ ApplicationShell::ApplicationShell(Workspace &workspace, WindowManager &windows,
       m_splash(std::make_unique<SplashWindow>(workspace.values()))
 {
     connect(m_splash.get(), &SplashWindow::clicked, this, &ApplicationShell::openRegistry);
-    connect(m_splash.get(), &SplashWindow::keyPressed, this, &ApplicationShell::keyOnSplash);
+    connect(m_splash.get(), &SplashWindow::keyPressed, this, &ApplicationShell::leaveFromSplash);
+    connect(m_splash.get(), &SplashWindow::closeRequested, this,
+            &ApplicationShell::leaveFromSplash);
     connect(&m_windows, &WindowManager::exitConfirmed, this, &ApplicationShell::exitConfirmed);
 }
 
@@ -33,7 +35,7 @@ void ApplicationShell::openRegistry()
     m_windows.show(QStringLiteral("anagrafica"));
 }
 
-void ApplicationShell::keyOnSplash()
+void ApplicationShell::leaveFromSplash()
 {
     m_music.close();
     m_splash->hide();

@@ -29,7 +29,8 @@ signals:
 
 private:
     void openRegistry();
-    void keyOnSplash();
+    // A key press on the splash, or the window manager closing it.
+    void leaveFromSplash();
     void exitConfirmed();
 
     Workspace &m_workspace;

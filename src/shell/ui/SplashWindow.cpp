@@ -3,6 +3,7 @@
 #include "shell/StartupValues.h"
 
 #include <QBoxLayout>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
@@ -281,6 +282,13 @@ void SplashWindow::keyPressEvent(QKeyEvent *event)
 {
     event->accept();
     emit keyPressed();
+}
+
+// The window stays as it is: whoever shows it decides whether the run ends.
+void SplashWindow::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    emit closeRequested();
 }
 
 void SplashWindow::paintEvent(QPaintEvent *)

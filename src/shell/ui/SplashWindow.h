@@ -36,11 +36,15 @@ signals:
     void clicked();
     // A key pressed while the window has the focus.
     void keyPressed();
+    // The window manager asked to close the window (Alt+F4, the taskbar's
+    // "Close"): one more way off the splash, like a key press.
+    void closeRequested();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
