@@ -282,9 +282,9 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         emit shell.splash()->clicked();
 
-        for (const QString &option : {"Optionc", "Optionf"}) {
+        for (const char *option : {"Optionc", "Optionf"}) {
             for (int i = 1; i <= RegistryModel::visibleRows; ++i)
-                QVERIFY(!p.child<QRadioButton>(option + u'_' + QString::number(i))->isChecked());
+                QVERIFY(!p.child<QRadioButton>(QLatin1String(option) + u'_' + QString::number(i))->isChecked());
         }
         for (const char *field : {"nom", "tel", "lav", "onor"})
             QVERIFY2(p.child<QLineEdit>(QLatin1String(field))->text().isEmpty(), field);

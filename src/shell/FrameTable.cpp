@@ -42,25 +42,33 @@ QList<FrameActionInfo> buildActions()
     return actions;
 }
 
+WindowSpec spec(WindowId id, const char *objectName, const char *title, const char *guide,
+                const char *windowName, Reach reach = Reach::Direct)
+{
+    WindowSpec window;
+    window.id = id;
+    window.objectName = QString::fromUtf8(objectName);
+    window.title = QString::fromUtf8(title);
+    window.guide = QString::fromUtf8(guide);
+    window.ownQuestion =
+        QStringLiteral("E' questa la finestra '%1': si vuole la guida della finestra?")
+            .arg(QString::fromUtf8(windowName));
+    window.reach = reach;
+    return window;
+}
+
 QList<WindowSpec> buildWindows()
 {
     using A = FrameAction;
     const QString dataProcedure =
         QStringLiteral("indicazioni sulla corretta procedura di immissione dei dati");
-    const OwnToolbar prints{A::ToolbarPrint, A::ToolbarPrint, A::ToolbarPrint, A::FileExit,
-                            A::FileExit};
-    const OwnToolbar results{A::ToolbarPrint, A::ToolbarPrint, A::ToolbarPrint, A::FileExit,
-                             A::FileExit, true};
-    const auto question = [](const char *name) {
-        return QStringLiteral("E' questa la finestra '%1': si vuole la guida della finestra?")
-            .arg(QLatin1String(name));
-    };
+    OwnToolbar results;
+    results.resultsPrint = true;
 
-    WindowSpec studio{WindowId::Studio, "datistudio", "Gestrum: impostazioni generali",
-                      "guidastudio", question("Dati studio")};
+    WindowSpec studio = spec(WindowId::Studio, "datistudio", "Gestrum: impostazioni generali",
+                             "guidastudio", "Dati studio");
     // Only the toolbar empties the studio window, not its menu entry.
-    studio.toolbar = {A::FileSave, A::ToolbarPrint, A::ToolbarPrint, A::EditCheck,
-                      A::ToolbarClear};
+    studio.toolbar = {A::FileSave, A::ToolbarPrint, A::ToolbarPrint, A::EditCheck, A::ToolbarClear};
     // Two lines: the hints of this window are long.
     studio.bottom.passo = {6, 368, 300, 30};
     studio.bottom.passoTooltip = dataProcedure;
@@ -68,37 +76,40 @@ QList<WindowSpec> buildWindows()
     studio.bottom.guide = {462, 374, 98, 22};
     studio.bottom.exit = {564, 374, 70, 22};
     // The window checks its data before going on.
-    studio.forward = ForwardButton{"cmdavanti", "&Procedi",
+    studio.forward = ForwardButton{"cmdavanti",
+                                   "&Procedi",
                                    "cliccare per visualizzare la finestra Anagrafica",
-                                   {310, 374, 78, 22}, A::Fin2};
+                                   {310, 374, 78, 22},
+                                   A::Fin2};
     studio.printCaption = "S&tampa dati finestra";
 
-    WindowSpec registry{WindowId::Registry, "anagrafica", "Gestrum: anagrafica e dati generali",
-                        "guidaanagrafica", question("Anagrafica"), Reach::RecordedPoint};
-    registry.toolbar = {A::FileDelete, A::FileDelete, A::ToolbarPrint, A::EditCheck,
-                        A::EditClear};
+    WindowSpec registry =
+        spec(WindowId::Registry, "anagrafica", "Gestrum: anagrafica e dati generali",
+             "guidaanagrafica", "Anagrafica", Reach::RecordedPoint);
+    registry.toolbar = {A::FileDelete, A::FileDelete, A::ToolbarPrint, A::EditCheck, A::EditClear};
     registry.bottom.passo = {6, 374, 300, 22};
     registry.bottom.passoTooltip = dataProcedure;
     registry.bottom.aiuto = {392, 374, 66, 22};
     registry.bottom.guide = {462, 374, 98, 22};
     registry.bottom.exit = {564, 374, 70, 22};
-    registry.forward = ForwardButton{"cmdavanti", "&Statistiche",
+    registry.forward = ForwardButton{"cmdavanti",
+                                     "&Statistiche",
                                      "cliccare per visualizzare la finestra Statistiche",
-                                     {310, 374, 78, 22}, A::Fin8};
+                                     {310, 374, 78, 22},
+                                     A::Fin8};
     registry.clearCaption = "Cancella &dati anagrafici";
     registry.clearsJob = true;
 
-    WindowSpec phases{WindowId::Phases, "lavorative", "Gestrum: fasi lavorative",
-                      "guidalavorative", question("Fasi lavorative"),
-                      Reach::RegistryShownThenChecked};
+    WindowSpec phases = spec(WindowId::Phases, "lavorative", "Gestrum: fasi lavorative",
+                             "guidalavorative", "Fasi lavorative", Reach::RegistryShownThenChecked);
     phases.toolbar = {A::FileSave, A::ToolbarPrint, A::ToolbarPrint, A::EditClear, A::EditClear};
 
-    WindowSpec letters{WindowId::Letters, "lettere", "Gestrum: corrispondenza", "guidalettere",
-                       question("Corrispondenza"), Reach::RecordedPointThenChecked};
+    WindowSpec letters = spec(WindowId::Letters, "lettere", "Gestrum: corrispondenza",
+                              "guidalettere", "Corrispondenza", Reach::RecordedPointThenChecked);
     letters.toolbar = {A::FileSave, A::ToolbarPrint, A::ToolbarPrint, A::EditCheck, A::EditClear};
 
-    WindowSpec ledger{WindowId::Ledger, "acconti", "Gestrum: entrate e uscite", "guidaacconti",
-                      question("Entrate e uscite"), Reach::RecordedPointThenChecked};
+    WindowSpec ledger = spec(WindowId::Ledger, "acconti", "Gestrum: entrate e uscite",
+                             "guidaacconti", "Entrate e uscite", Reach::RecordedPointThenChecked);
     ledger.toolbar = {A::ToolbarPrint, A::ToolbarPrint, A::ToolbarPrint, A::EditCheck,
                       A::EditClear};
     // Two lines: the longer hints wrap.
@@ -111,34 +122,37 @@ QList<WindowSpec> buildWindows()
                      "cliccare per visualizzare il Sommario della guida",
                      "cmdesci",
                      "US&CITA"};
-    ledger.forward = ForwardButton{"Command5", "A&nagrafica",
+    ledger.forward = ForwardButton{"Command5",
+                                   "A&nagrafica",
                                    "cliccare per visualizzare la finestra Anagrafica",
-                                   {354, 372, 68, 22}, A::Fin2};
+                                   {354, 372, 68, 22},
+                                   A::Fin2};
     ledger.printCaption = "S&tampa dati finestra";
     // The name "stampa" belongs to the window's print button.
     ledger.printObjectName = "stampare";
 
-    WindowSpec invoices{WindowId::Invoices, "fatture", "Gestrum: elenco fatture emesse",
-                        "guidafatture", question("Fatture")};
-    invoices.toolbar = prints;
+    WindowSpec invoices = spec(WindowId::Invoices, "fatture", "Gestrum: elenco fatture emesse",
+                               "guidafatture", "Fatture");
 
-    WindowSpec archive{WindowId::Archive, "archivio", "Gestrum: cartelle e archivio",
-                       "guidaarchiviazione", question("Archivio"), Reach::RegistryChecked};
+    WindowSpec archive = spec(WindowId::Archive, "archivio", "Gestrum: cartelle e archivio",
+                              "guidaarchiviazione", "Archivio", Reach::RegistryChecked);
     archive.toolbar = {A::ToolbarPrint, A::ToolbarPrint, A::ToolbarPrint, A::EditClear,
                        A::EditClear};
 
-    WindowSpec statistics{WindowId::Statistics, "statistiche", "Gestrum: statistiche e stampe",
-                          "guidastatistiche", question("Statistiche")};
+    WindowSpec statistics =
+        spec(WindowId::Statistics, "statistiche", "Gestrum: statistiche e stampe",
+             "guidastatistiche", "Statistiche");
     statistics.toolbar = results;
-    WindowSpec maxims{WindowId::Maxims, "massime", "Gestrum: massime", "guidamassime",
-                      question("Massime")};
+    WindowSpec maxims =
+        spec(WindowId::Maxims, "massime", "Gestrum: massime", "guidamassime", "Massime");
     maxims.toolbar = results;
-    WindowSpec templates{WindowId::Templates, "modelli", "Gestrum: modelli per il professionista",
-                         "guidamodelli", question("Modelli")};
+    WindowSpec templates =
+        spec(WindowId::Templates, "modelli", "Gestrum: modelli per il professionista",
+             "guidamodelli", "Modelli");
     templates.toolbar = results;
 
-    return {studio, registry, phases, letters, ledger, invoices, archive, statistics, maxims,
-            templates};
+    return {studio,   registry, phases,     letters, ledger,
+            invoices, archive,  statistics, maxims,  templates};
 }
 
 } // namespace

@@ -112,14 +112,18 @@ struct ForwardButton
 // run the same entry.
 struct OwnToolbar
 {
-    FrameAction openSave, remove, print, check, clear;
+    FrameAction openSave = FrameAction::ToolbarPrint;
+    FrameAction remove = FrameAction::ToolbarPrint;
+    FrameAction print = FrameAction::ToolbarPrint;
+    FrameAction check = FrameAction::FileExit;
+    FrameAction clear = FrameAction::FileExit;
     bool resultsPrint = false; // position 4 prints "risultati della richiesta"
 };
 
 // One working window as the frame builds it.
 struct WindowSpec
 {
-    WindowId id;
+    WindowId id = WindowId::Studio;
     QString objectName;
     QString title;
     QString guide;
