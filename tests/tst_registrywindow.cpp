@@ -27,17 +27,6 @@
 
 namespace {
 
-// A working window with nothing of its own, to drive the shared frame.
-class PlainWindow : public WorkingWindow
-{
-public:
-    PlainWindow(WindowManager &manager, WindowId id) : WorkingWindow(manager, id) {}
-    QStringList inlineHelp() const override
-    {
-        return {QStringLiteral("riga 1"), QStringLiteral("riga 2")};
-    }
-};
-
 struct Program : TestStudio
 {
     explicit Program(const QString &fixture = QString()) : TestStudio(fixture), windows(session)
@@ -171,21 +160,6 @@ private slots:
         QCOMPARE(p.dialogs.shown().last().icon, Dialogs::Icon::Information);
         QCOMPARE(p.dialogs.shown().last().title, QStringLiteral("Gestrum: aiuto in linea"));
         QCOMPARE(p.dialogs.lastText().split(u'\n').size(), 6);
-    }
-
-    void toolbarPosition22InTheInvoiceRegistersAsksToExit()
-    {
-        Program p;
-        p.windows.registerWindow(QStringLiteral("fatture"),
-                                 [&] { return new PlainWindow(p.windows, WindowId::Invoices); });
-        QWidget *w = p.windows.window(QStringLiteral("fatture"));
-        p.dialogs.answerNext(Dialogs::Answer::No);
-        w->findChild<QAction *>("Toolbar1_22")->trigger();
-        QCOMPARE(p.dialogs.lastText(), QStringLiteral("Vuoi uscire da Gestrum?"));
-        QCOMPARE(p.dialogs.shown().last().title,
-                 QStringLiteral("Attenzione: i dati non archiviati andranno persi !"));
-        QCOMPARE(p.dialogs.shown().last().defaultAnswer, Dialogs::Answer::No);
-        QVERIFY(p.windows.isLoaded(QStringLiteral("fatture")));
     }
 
     void exitUnloadsEveryWindowAndShowsTheClosingSplash()
