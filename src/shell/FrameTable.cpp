@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <tuple>
+
 namespace {
 
 QList<FrameActionInfo> buildActions()
@@ -60,8 +62,23 @@ WindowSpec spec(WindowId id, const char *objectName, const char *title, const ch
 QList<WindowSpec> buildWindows()
 {
     using A = FrameAction;
-    const QString dataProcedure =
-        QStringLiteral("indicazioni sulla corretta procedura di immissione dei dati");
+    // The studio and registry windows: a forward button "cmdavanti" beside
+    // the step hint, the other buttons moved right to make room.
+    const auto withForward = [](const QRect &passo, const char *caption, const char *tooltip,
+                                FrameAction action) {
+        BottomBar bottom;
+        bottom.passo = passo;
+        bottom.passoTooltip =
+            QStringLiteral("indicazioni sulla corretta procedura di immissione dei dati");
+        bottom.aiuto = {392, 374, 66, 22};
+        bottom.guide = {462, 374, 98, 22};
+        bottom.exit = {564, 374, 70, 22};
+        return std::pair(bottom, ForwardButton{"cmdavanti",
+                                               QString::fromUtf8(caption),
+                                               QString::fromUtf8(tooltip),
+                                               {310, 374, 78, 22},
+                                               action});
+    };
     OwnToolbar results;
     results.resultsPrint = true;
 
@@ -69,34 +86,19 @@ QList<WindowSpec> buildWindows()
                              "guidastudio", "Dati studio");
     // Only the toolbar empties the studio window, not its menu entry.
     studio.toolbar = {A::FileSave, A::ToolbarPrint, A::ToolbarPrint, A::EditCheck, A::ToolbarClear};
-    // Two lines: the hints of this window are long.
-    studio.bottom.passo = {6, 368, 300, 30};
-    studio.bottom.passoTooltip = dataProcedure;
-    studio.bottom.aiuto = {392, 374, 66, 22};
-    studio.bottom.guide = {462, 374, 98, 22};
-    studio.bottom.exit = {564, 374, 70, 22};
-    // The window checks its data before going on.
-    studio.forward = ForwardButton{"cmdavanti",
-                                   "&Procedi",
-                                   "cliccare per visualizzare la finestra Anagrafica",
-                                   {310, 374, 78, 22},
-                                   A::Fin2};
+    // Two lines: the hints of this window are long. The window checks its
+    // data before going on.
+    std::tie(studio.bottom, studio.forward) = withForward(
+        {6, 368, 300, 30}, "&Procedi", "cliccare per visualizzare la finestra Anagrafica", A::Fin2);
     studio.printCaption = "S&tampa dati finestra";
 
     WindowSpec registry =
         spec(WindowId::Registry, "anagrafica", "Gestrum: anagrafica e dati generali",
              "guidaanagrafica", "Anagrafica", Reach::RecordedPoint);
     registry.toolbar = {A::FileDelete, A::FileDelete, A::ToolbarPrint, A::EditCheck, A::EditClear};
-    registry.bottom.passo = {6, 374, 300, 22};
-    registry.bottom.passoTooltip = dataProcedure;
-    registry.bottom.aiuto = {392, 374, 66, 22};
-    registry.bottom.guide = {462, 374, 98, 22};
-    registry.bottom.exit = {564, 374, 70, 22};
-    registry.forward = ForwardButton{"cmdavanti",
-                                     "&Statistiche",
-                                     "cliccare per visualizzare la finestra Statistiche",
-                                     {310, 374, 78, 22},
-                                     A::Fin8};
+    std::tie(registry.bottom, registry.forward) =
+        withForward({6, 374, 300, 22}, "&Statistiche",
+                    "cliccare per visualizzare la finestra Statistiche", A::Fin8);
     registry.clearCaption = "Cancella &dati anagrafici";
     registry.clearsJob = true;
 
