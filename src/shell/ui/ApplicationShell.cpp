@@ -32,7 +32,7 @@ void ApplicationShell::start()
 void ApplicationShell::openRegistry()
 {
     m_music.pause();
-    m_windows.show(QStringLiteral("anagrafica"));
+    m_windows.show(WindowId::Registry);
 }
 
 void ApplicationShell::leaveFromSplash()
