@@ -171,6 +171,8 @@ LedgerWindow::LedgerWindow(WindowManager &manager, LedgerModel &model)
     buildIncome();
     buildOutgoings();
     buildCommands();
+    setOwnEntry(FrameAction::EditCheck, [this] { m_model.check(); });
+    setOwnEntry(FrameAction::EditClear, [this] { m_model.clear(); });
     connect(&m_model, &LedgerModel::changed, this, &LedgerWindow::refresh);
     connect(&m_model, &LedgerModel::busyChanged, this, &LedgerWindow::showBusy);
     refresh();
@@ -445,27 +447,6 @@ void LedgerWindow::refreshOutgoings()
 }
 
 // ---- frame entries ---------------------------------------------------------
-
-bool LedgerWindow::handle(FrameAction id)
-{
-    switch (id) {
-    case FrameAction::EditCheck:
-        m_model.check();
-        return true;
-    case FrameAction::EditClear:
-        m_model.clear();
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool LedgerWindow::isEnabled(FrameAction id) const
-{
-    if (id == FrameAction::EditCheck || id == FrameAction::EditClear)
-        return true;
-    return WorkingWindow::isEnabled(id);
-}
 
 QStringList LedgerWindow::inlineHelp() const
 {

@@ -48,6 +48,18 @@ RegistryWindow::RegistryWindow(WindowManager &manager, RegistryModel &model)
         findChild<QPushButton *>(QLatin1String(buttonName))
             ->setEnabled(manager.isAvailable(window));
 
+    using A = FrameAction;
+    setOwnEntry(A::FileOpen, [this] {
+        m_model.readLists();
+        m_model.updateStepHint();
+    });
+    setOwnEntry(A::FileDelete, [this] { m_model.deleteChosenFile(); });
+    setOwnEntry(A::EditCheck, [this] { m_model.check(); });
+    setOwnEntry(A::EditClear, [this] { m_model.clearCard(); });
+    setOwnEntry(A::EditClearJob, [this] { m_model.clearJob(); });
+    setOwnEntry(A::ToolbarPrint,
+                [this] { print([](RegistryPrints &prints) { return prints.jobCard(); }); });
+
     connect(&m_model, &RegistryModel::changed, this, &RegistryWindow::refresh);
     refresh();
 }
@@ -261,50 +273,6 @@ void RegistryWindow::refresh()
         m_jobScroll->setValue(m_model.jobNumber());
     }
     showStepHint(m_model.stepHint());
-}
-
-bool RegistryWindow::handle(FrameAction id)
-{
-    using A = FrameAction;
-    switch (id) {
-    case A::FileOpen:
-        m_model.readLists();
-        m_model.updateStepHint();
-        return true;
-    case A::FileDelete:
-        m_model.deleteChosenFile();
-        return true;
-    case A::EditCheck:
-        m_model.check();
-        return true;
-    case A::EditClear:
-        m_model.clearCard();
-        return true;
-    case A::EditClearJob:
-        m_model.clearJob();
-        return true;
-    case A::ToolbarPrint:
-        print([](RegistryPrints &prints) { return prints.jobCard(); });
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool RegistryWindow::isEnabled(FrameAction id) const
-{
-    using A = FrameAction;
-    switch (id) {
-    case A::FileOpen:
-    case A::FileDelete:
-    case A::EditCheck:
-    case A::EditClear:
-    case A::EditClearJob:
-    case A::ToolbarPrint:
-        return true;
-    default:
-        return WorkingWindow::isEnabled(id);
-    }
 }
 
 QStringList RegistryWindow::inlineHelp() const

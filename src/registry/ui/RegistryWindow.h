@@ -29,8 +29,6 @@ public:
     RegistryWindow(WindowManager &manager, RegistryModel &model);
 
 protected:
-    bool handle(FrameAction id) override;
-    bool isEnabled(FrameAction id) const override;
     QStringList inlineHelp() const override;
     void buildPrintMenu(QMenu *fileMenu) override;
     // Closing the main window is leaving the program: the exit procedure asks.

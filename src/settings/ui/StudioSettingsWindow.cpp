@@ -72,6 +72,18 @@ StudioSettingsWindow::StudioSettingsWindow(WindowManager &manager, StudioSetting
     buildList(Model::List::ExpenseTypes);
     buildNote();
 
+    using A = FrameAction;
+    setOwnEntry(A::FileOpen, [this] { m_model.readFile(); });
+    setOwnEntry(A::FileSave, [this] { m_model.save(); });
+    setOwnEntry(A::FilePrint, [this] { m_model.print(); });
+    setOwnEntry(A::ToolbarPrint, [this] { m_model.print(); });
+    setOwnEntry(A::EditCheck, [this] { m_model.check(); });
+    setOwnEntry(A::ToolbarClear, [this] { m_model.clear(); });
+    // The data are checked before going on.
+    setOwnEntry(A::ForwardButton, [this] {
+        if (m_model.proceed())
+            trigger(FrameAction::Fin2);
+    });
     connect(&m_model, &StudioSettingsModel::changed, this, &StudioSettingsWindow::refresh);
     refresh();
 }
@@ -176,52 +188,6 @@ void StudioSettingsWindow::refresh()
         rows.showScroll(list.scrollPosition());
     }
     showStepHint(m_model.stepHint());
-}
-
-bool StudioSettingsWindow::handle(FrameAction id)
-{
-    using A = FrameAction;
-    switch (id) {
-    case A::FileOpen:
-        m_model.readFile();
-        return true;
-    case A::FileSave:
-        m_model.save();
-        return true;
-    case A::FilePrint:
-    case A::ToolbarPrint:
-        m_model.print();
-        return true;
-    case A::EditCheck:
-        m_model.check();
-        return true;
-    case A::ToolbarClear:
-        m_model.clear();
-        return true;
-    case A::ForwardButton:
-        // The data are checked before going on.
-        if (m_model.proceed())
-            trigger(FrameAction::Fin2);
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool StudioSettingsWindow::isEnabled(FrameAction id) const
-{
-    using A = FrameAction;
-    switch (id) {
-    case A::FileOpen:
-    case A::FileSave:
-    case A::FilePrint:
-    case A::ToolbarPrint:
-    case A::EditCheck:
-    case A::ToolbarClear:
-        return true;
-    default:
-        return WorkingWindow::isEnabled(id);
-    }
 }
 
 QStringList StudioSettingsWindow::inlineHelp() const

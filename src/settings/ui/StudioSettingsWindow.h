@@ -21,8 +21,6 @@ public:
     StudioSettingsWindow(WindowManager &manager, StudioSettingsModel &model);
 
 protected:
-    bool handle(FrameAction id) override;
-    bool isEnabled(FrameAction id) const override;
     QStringList inlineHelp() const override;
 
 private:

@@ -217,9 +217,16 @@ void WorkingWindow::open()
     m_manager.show(objectName());
 }
 
+void WorkingWindow::setOwnEntry(FrameAction id, std::function<void()> action)
+{
+    m_ownEntries.insert(int(id), std::move(action));
+}
+
 bool WorkingWindow::isEnabled(FrameAction id) const
 {
     using A = FrameAction;
+    if (m_ownEntries.contains(int(id)))
+        return true;
     if (id == A::OwnGuide)
         return m_manager.isAvailable(spec().guide);
     if (const auto target = FrameTable::shownWindow(id)) {
@@ -355,7 +362,11 @@ void WorkingWindow::showOwnGuide()
     m_manager.show(spec().guide);
 }
 
-bool WorkingWindow::handle(FrameAction)
+bool WorkingWindow::handle(FrameAction id)
 {
-    return false;
+    const auto own = m_ownEntries.constFind(int(id));
+    if (own == m_ownEntries.cend())
+        return false;
+    (*own)();
+    return true;
 }

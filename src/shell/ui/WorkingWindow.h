@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QMainWindow>
 
+#include <functional>
+
 class ClsResize;
 class QAction;
 class QLabel;
@@ -49,7 +51,12 @@ public:
     void finishLayout();
 
 protected:
-    // The window's own entries: return true when the window handled the action.
+    // Gives an entry of the frame what it does in this window; the entry is
+    // enabled from then on. Entries a window does not take are the frame's
+    // own (navigation, help, exit) or do nothing and stay disabled.
+    void setOwnEntry(FrameAction id, std::function<void()> action);
+    // For entries whose effect depends on the window's state: return true
+    // when the window handled the action. By default, the own entries.
     virtual bool handle(FrameAction id);
     // Whether an entry has something to do in this window (others are disabled).
     virtual bool isEnabled(FrameAction id) const;
@@ -86,6 +93,7 @@ private:
     QPushButton *m_exit = nullptr;
     QPushButton *m_forward = nullptr;
     QHash<int, QAction *> m_actions;
+    QHash<int, std::function<void()>> m_ownEntries;
     QList<QPair<QAction *, FrameAction>> m_toolbarActions;
     ClsResize *m_resize = nullptr;
 };
