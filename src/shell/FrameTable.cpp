@@ -133,6 +133,7 @@ QList<WindowSpec> buildWindows()
     WindowSpec maxims{WindowId::Maxims, "massime", "Gestrum: massime", "guidamassime",
                       question("Massime")};
     maxims.toolbar = results;
+    maxims.bottom.passoTooltip = "indicazioni sulla procedura e sul numero di massime disponibili";
     WindowSpec templates{WindowId::Templates, "modelli", "Gestrum: modelli per il professionista",
                          "guidamodelli", question("Modelli")};
     templates.toolbar = results;
