@@ -96,7 +96,9 @@ void MaximsModel::print(bool all)
     document.setFontSize(12);
     document.type(QStringLiteral("Argomento: ") + topicName() + cr + cr);
     for (;;) {
-        document.type(QStringLiteral("Massima n. ") + QString::number(m_shown) + cr + m_text);
+        // Past the last maxim the heading stands alone: that cell holds no text.
+        document.type(QStringLiteral("Massima n. ") + QString::number(m_shown) + cr +
+                      m_store.text(m_topic, m_shown));
         if (!all)
             break;
         browse(m_scroll + 1);
