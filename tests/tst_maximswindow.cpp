@@ -72,17 +72,14 @@ class TestMaximsWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        Q_INIT_RESOURCE(maxims);
-    }
+    void initTestCase() { Q_INIT_RESOURCE(maxims); }
 
     void shippedFileHoldsEveryTopicsMaximsInOrder_data()
     {
         QTest::addColumn<int>("topic");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("count");
-        const int counts[] = {1, 7, 2, 9, 1, 1, 1, 3, 9, 1, 4, 1, 3, 9, 1,
+        const int counts[] = {1, 7, 2, 9, 1, 1, 1, 3, 9, 1, 4, 1,  3, 9, 1,
                               5, 1, 2, 1, 1, 1, 4, 3, 1, 1, 1, 44, 1, 0};
         for (int topic = 1; topic <= MaximStore::topicCount; ++topic)
             QTest::addRow("%d", topic)
@@ -213,8 +210,10 @@ private slots:
         QVERIFY2(p.dialogs.shown().isEmpty(), qPrintable(p.dialogs.lastText()));
         QCOMPARE(p.opener.opened().size(), 1);
         QStringList expected = PrintingStudio::letterhead;
-        expected << "" << "Argomento: Consulente tecnico" << "" << "Massima n. 2"
-                 << MaximStore::builtIn().text(9, 2);
+        expected << ""
+                 << "Argomento: Consulente tecnico"
+                 << ""
+                 << "Massima n. 2" << MaximStore::builtIn().text(9, 2);
         const DocxBody body = p.printed();
         QCOMPARE(body.texts(), expected);
         QCOMPARE(pages(body), 1);
@@ -329,8 +328,8 @@ private slots:
             QStringLiteral("- Scegliere uno degli argomenti elencati sulla sinistra")));
         QCOMPARE(p.in<QLabel>(QStringLiteral("passo"))->toolTip(),
                  QStringLiteral("indicazioni sulla procedura e sul numero di massime disponibili"));
-        for (const char *idle : {"apri", "salva", "salvaconnome", "elimina", "controlla",
-                                 "cancelladati"})
+        for (const char *idle :
+             {"apri", "salva", "salvaconnome", "elimina", "controlla", "cancelladati"})
             QVERIFY2(!p.in<QAction>(QLatin1String(idle))->isEnabled(), idle);
     }
 };

@@ -84,9 +84,8 @@ MaximStore MaximStore::read(QIODevice &file, QStringList *problems)
         else if (text.isEmpty())
             problem(line, QStringLiteral("massima senza testo"));
         else if (store.m_texts.contains(key(topic, number)))
-            problem(line, QStringLiteral("massima %1 dell'argomento %2 già data")
-                              .arg(number)
-                              .arg(topic));
+            problem(line,
+                    QStringLiteral("massima %1 dell'argomento %2 già data").arg(number).arg(topic));
         else
             store.m_texts.insert(key(topic, number), text);
     }

@@ -10,8 +10,8 @@
 MaximsModel::MaximsModel(Workspace &workspace, MaximStore store)
     : WindowModel(workspace), m_store(std::move(store))
 {
-    setStepHint(
-        QStringLiteral("scegliere l'argomento di cui si vuole visualizzare le massime disponibili"));
+    setStepHint(QStringLiteral(
+        "scegliere l'argomento di cui si vuole visualizzare le massime disponibili"));
 }
 
 QStringList MaximsModel::topicEntries()
@@ -19,8 +19,8 @@ QStringList MaximsModel::topicEntries()
     QStringList entries;
     for (int topic = 1; topic <= MaximStore::topicCount; ++topic) {
         // Numbers below 10 stand under the units of 10 to 29.
-        const QString number = (topic < 10 ? QStringLiteral("   ") : QStringLiteral(" ")) +
-                               QString::number(topic);
+        const QString number =
+            (topic < 10 ? QStringLiteral("   ") : QStringLiteral(" ")) + QString::number(topic);
         entries.append(number + QStringLiteral(") ") + MaximStore::topicName(topic));
     }
     return entries;
@@ -87,9 +87,10 @@ void MaximsModel::print(bool all)
     setStepHint(QStringLiteral("sto caricando WORD"));
     const QChar cr(u'\r');
     DocumentBuilder &document = workspace().documents();
-    document.start((all ? QStringLiteral("massime dalla n.%1 - ") : QStringLiteral("massima n.%1 - "))
-                       .arg(m_shown) +
-                   topicName());
+    document.start(
+        (all ? QStringLiteral("massime dalla n.%1 - ") : QStringLiteral("massima n.%1 - "))
+            .arg(m_shown) +
+        topicName());
     document.setFont(BaseFont::name(), 12);
     StudioLetterhead::type(document, workspace().studio());
     document.type(QString(cr));

@@ -31,7 +31,7 @@ public:
     QString listTooltip() const;
     int maximCount() const { return m_count; }
     int scrollValue() const { return m_scroll; }
-    int shownNumber() const { return m_shown; } // conta
+    int shownNumber() const { return m_shown; }  // conta
     QString shownText() const { return m_text; } // sent
 
     // The maxim shown (stampiamo_Click) or every maxim from it to the last,

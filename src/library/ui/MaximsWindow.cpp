@@ -26,8 +26,9 @@ MaximsWindow::MaximsWindow(WindowManager &manager)
     using CanvasControls::label;
     const QString yellow = CanvasControls::captionStyle(CanvasControls::intenseYellow());
 
-    label(canvas(), QStringLiteral("Label1"), m_model.totalCaption(), QRect(6, 6, 190, 20), yellow,
-          QStringLiteral("totale delle sentenze disponibili nella corrente versione del programma"));
+    label(
+        canvas(), QStringLiteral("Label1"), m_model.totalCaption(), QRect(6, 6, 190, 20), yellow,
+        QStringLiteral("totale delle sentenze disponibili nella corrente versione del programma"));
     m_topics = new QListWidget(canvas());
     m_topics->setObjectName(QStringLiteral("List1"));
     m_topics->setGeometry(6, 30, 190, 336);
@@ -41,7 +42,8 @@ MaximsWindow::MaximsWindow(WindowManager &manager)
                         yellow, QStringLiteral("argomento relativo alle massime visualizzate"));
     m_scroll = CanvasControls::scrollBar(canvas(), QStringLiteral("HScroll1"),
                                          QRect(202, 30, 388, 20), 100, false);
-    connect(m_scroll, &QScrollBar::valueChanged, this, [this](int value) { m_model.browse(value); });
+    connect(m_scroll, &QScrollBar::valueChanged, this,
+            [this](int value) { m_model.browse(value); });
     m_number = label(canvas(), QStringLiteral("conta"), QString(), QRect(594, 30, 40, 20),
                      CanvasControls::numberStyle(),
                      QStringLiteral("numero della massima dell'argomento scelto"));
@@ -54,10 +56,9 @@ MaximsWindow::MaximsWindow(WindowManager &manager)
     reading.setPointSizeF(9);
     m_text->setFont(reading);
 
-    QPushButton *print =
-        CanvasControls::button(canvas(), QStringLiteral("stampiamo"), QStringLiteral("&Stampa"),
-                               QRect(566, 346, 68, 22),
-                               QStringLiteral("cliccare per stampare la sentenza visualizzata"));
+    QPushButton *print = CanvasControls::button(
+        canvas(), QStringLiteral("stampiamo"), QStringLiteral("&Stampa"), QRect(566, 346, 68, 22),
+        QStringLiteral("cliccare per stampare la sentenza visualizzata"));
     connect(print, &QPushButton::clicked, this, [this] { m_model.printShown(); });
 
     connect(&m_model, &MaximsModel::changed, this, &MaximsWindow::refresh);
@@ -68,7 +69,8 @@ void MaximsWindow::buildPrintMenu(QMenu *fileMenu)
 {
     QMenu *submenu = fileMenu->addMenu(QStringLiteral("S&tampa"));
     submenu->setObjectName(QStringLiteral("stam"));
-    addFrameAction(FrameAction::FilePrint, submenu)->setText(QStringLiteral("&Sentenza visualizzata"));
+    addFrameAction(FrameAction::FilePrint, submenu)
+        ->setText(QStringLiteral("&Sentenza visualizzata"));
     QAction *all = submenu->addAction(QStringLiteral("&Tutte le sentenze dell'argomento"));
     all->setObjectName(QStringLiteral("stampatutte"));
     connect(all, &QAction::triggered, this, [this] { m_model.printAll(); });
