@@ -19,7 +19,8 @@ public:
     static constexpr int topicCount = 29;
     static constexpr int maximsPerTopic = 100;
 
-    // The maxims shipped with the program.
+    // The maxims shipped with the program: data/maxims.txt, compiled into the
+    // program's resources (the window initialises them); empty without them.
     static MaximStore builtIn();
     // Reads a maxims file; each line that cannot stand in the table (not three
     // fields, a number out of range, a number given twice, no text) is left
