@@ -148,6 +148,7 @@ QList<WindowSpec> buildWindows()
     WindowSpec maxims =
         spec(WindowId::Maxims, "massime", "Gestrum: massime", "guidamassime", "Massime");
     maxims.toolbar = results;
+    maxims.bottom.passoTooltip = "indicazioni sulla procedura e sul numero di massime disponibili";
     WindowSpec templates =
         spec(WindowId::Templates, "modelli", "Gestrum: modelli per il professionista",
              "guidamodelli", "Modelli");

@@ -2,6 +2,7 @@
 
 #include "accounts/ui/LedgerWindow.h"
 #include "app/Session.h"
+#include "library/ui/MaximsWindow.h"
 #include "registry/RegistryModel.h"
 #include "registry/ui/RegistryWindow.h"
 #include "settings/ui/StudioSettingsWindow.h"
@@ -11,7 +12,7 @@ namespace WindowCatalogue {
 
 QList<WindowId> built()
 {
-    return {WindowId::Studio, WindowId::Registry, WindowId::Ledger};
+    return {WindowId::Studio, WindowId::Registry, WindowId::Ledger, WindowId::Maxims};
 }
 
 void registerWindows(WindowManager &windows, Session &session, const QList<WindowId> &which)
@@ -37,6 +38,9 @@ void registerWindows(WindowManager &windows, Session &session, const QList<Windo
         case WindowId::Ledger:
             windows.registerWindow(
                 id, [&windows, &session] { return new LedgerWindow(windows, session.ledger()); });
+            break;
+        case WindowId::Maxims:
+            windows.registerWindow(id, [&windows] { return new MaximsWindow(windows); });
             break;
         default:
             break;
