@@ -43,7 +43,7 @@ QList<ExportedParagraph> paragraphsOf(const QString &docxPath)
             return reader.attributes().value(w, attribute).toString();
         };
         if (name == u"p")
-            paragraphs.append({});
+            paragraphs.append(ExportedParagraph());
         else if (name == u"r")
             inRun = true;
         else if (name == u"jc")
@@ -177,14 +177,28 @@ private slots:
         QCOMPARE(t.model.listTooltip(List::Studio), QString());
     }
 
+    void exportKeepsEveryLineJustifiedInMsSansSerifAt12_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<int>("entry");
+        QTest::newRow("dizionario tecnico") << int(List::Homes) << 40;
+        QTest::newRow("verbale di prima convocazione") << int(List::Homes) << 67;
+        QTest::newRow("certificato di collaudo") << int(List::Studio) << 17;
+    }
     void exportKeepsEveryLineJustifiedInMsSansSerifAt12()
     {
+        QFETCH(int, list);
+        QFETCH(int, entry);
         Templates t;
-        t.model.show(List::Homes, 40);
+        t.model.show(List(list), entry);
         QCOMPARE(t.model.exportShown().status, OutputResult::Status::Opened);
         QCOMPARE(t.model.stepHint(), TemplatesModel::finishedHint());
         const QList<ExportedParagraph> paragraphs = t.exported();
-        const QStringList lines = t.model.shownText().split(QStringLiteral("\r\n"));
+        // The new document's own empty paragraph, then the appended text
+        // line by line, blank lines included.
+        const QStringList lines =
+            QStringList{QString()} + t.model.shownText().split(QStringLiteral("\r\n"));
+        QVERIFY(lines.count(QString()) >= 3);
         QCOMPARE(paragraphs.size(), lines.size());
         for (int i = 0; i < lines.size(); ++i) {
             const ExportedParagraph &p = paragraphs.at(i);
@@ -212,10 +226,11 @@ private slots:
             t.model.show(List::Homes, entry);
         QCOMPARE(t.model.exportShown().status, OutputResult::Status::Opened);
         QCOMPARE(t.model.stepHint(), TemplatesModel::finishedHint());
-        const QList<ExportedParagraph> paragraphs = t.exported();
-        QCOMPARE(paragraphs.size(), 1);
-        QCOMPARE(paragraphs.first().text, QString());
-        QCOMPARE(paragraphs.first().alignment, QStringLiteral("both"));
+        // Nothing but the empty paragraphs of a new document.
+        for (const ExportedParagraph &p : t.exported()) {
+            QCOMPARE(p.text, QString());
+            QCOMPARE(p.alignment, QStringLiteral("both"));
+        }
     }
 
     void anExportNotOpenedIsNotAnnouncedAsShown()
