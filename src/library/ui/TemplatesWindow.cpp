@@ -61,6 +61,9 @@ QListWidget *TemplatesWindow::addList(int number, const QString &caption, int to
     auto *box = new QListWidget(canvas());
     box->setObjectName(QStringLiteral("List%1").arg(number));
     box->setGeometry(6, top + 20, 244, height - 20);
+    // Long titles wrap instead of running off the list.
+    box->setWordWrap(true);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->addItems(m_model.entries(list));
     connect(box, &QListWidget::itemClicked, this,
             [this, box, list](QListWidgetItem *item) { m_model.show(list, box->row(item) + 1); });
