@@ -8,6 +8,7 @@
 
 #include "docout/DocumentOpener.h"
 #include "shell/Dialogs.h"
+#include "shell/WebBrowser.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,12 @@ public:
 
 // Tells every document opened without opening it.
 class NoOpener : public DocumentOpener
+{
+public:
+    bool open(const QString &) override { return true; }
+};
+
+class NoBrowser : public WebBrowser
 {
 public:
     bool open(const QString &) override { return true; }

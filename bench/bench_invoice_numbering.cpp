@@ -80,7 +80,8 @@ int main(int argc, char *argv[])
 
     SilentDialogs dialogs;
     NoOpener opener;
-    Session session(folderPath, dialogs, opener);
+    NoBrowser browser;
+    Session session(folderPath, dialogs, opener, browser);
     RegistryModel &registry = session.registry();
     registry.load();
     const NameList &customers = registry.list(NameKind::Customer);

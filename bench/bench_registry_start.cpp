@@ -34,7 +34,8 @@ int main(int argc, char *argv[])
     for (int i = 0; i <= repeat; ++i) {
         SilentDialogs dialogs;
         NoOpener opener;
-        Session session(folderPath, dialogs, opener);
+        NoBrowser browser;
+        Session session(folderPath, dialogs, opener, browser);
         WindowManager windows(session);
         WindowCatalogue::registerWindows(windows, session, {WindowId::Registry});
         QElapsedTimer timer;

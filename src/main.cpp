@@ -3,6 +3,7 @@
 #include "docout/ui/DesktopDocumentOpener.h"
 #include "shell/SilentMusicPlayer.h"
 #include "shell/ui/ApplicationShell.h"
+#include "shell/ui/DesktopWebBrowser.h"
 #include "shell/ui/QtDialogs.h"
 #include "shell/ui/QtTranslations.h"
 #include "shell/ui/WindowManager.h"
@@ -18,7 +19,8 @@ int main(int argc, char *argv[])
     QtTranslations::installItalian(app);
     QtDialogs dialogs;
     DesktopDocumentOpener opener;
-    Session session(QDir::currentPath(), dialogs, opener);
+    DesktopWebBrowser browser;
+    Session session(QDir::currentPath(), dialogs, opener, browser);
     WindowManager windows(session);
     WindowCatalogue::registerWindows(windows, session);
 
