@@ -5,6 +5,9 @@
 #include "registry/RegistryWalk.h"
 #include "shell/Money.h"
 #include "shell/Session.h"
+#include "store/FolderIndex.h"
+
+#include <QFile>
 
 #include <algorithm>
 
@@ -21,7 +24,15 @@ std::optional<int> InvoiceNumbering::paymentYear(const QString &date)
 
 bool InvoiceNumbering::isOfYear(const QString &invoiceNumber, int year)
 {
-    return !invoiceNumber.isEmpty() && Money::leadingNumber(invoiceNumber.right(2)) == year - 2000;
+    if (invoiceNumber.isEmpty())
+        return false;
+    // Nearly every number ends in two digits: read directly, as the leading
+    // number of those two would read them.
+    const QStringView last = QStringView(invoiceNumber).right(2);
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (last.size() == 2 && isDigit(last[0]) && isDigit(last[1]))
+        return (last[0].unicode() - u'0') * 10 + (last[1].unicode() - u'0') == year - 2000;
+    return Money::leadingNumber(invoiceNumber.right(2)) == year - 2000;
 }
 
 QString InvoiceNumbering::numberAfter(int issued, const QString &paymentDate)
@@ -34,10 +45,14 @@ int InvoiceNumbering::countIssued(int year)
 {
     RegistryModel &registry = m_session.registry();
     const RegistryWalk::Place place = RegistryWalk::placeOf(registry);
-    const DataFolder &folder = m_session.dataFolder();
+    FolderIndex &index = m_session.dataFolder().index();
+    const QByteArray incomeSuffix = QFile::encodeName(FileNames::income(QString()));
+    QByteArray incomeFile;
     int issued = 0;
     const auto countInvoices = [&](const RegistryWalk::Visit &visit) {
-        for (const QString &number : InvoiceNumberReader::read(folder, visit.jobCardName()))
+        const QStringList &numbers = index.value(visit.companionFile(incomeFile, incomeSuffix),
+                                                 &InvoiceNumberReader::readBytes);
+        for (const QString &number : numbers)
             issued += isOfYear(number, year) ? 1 : 0;
     };
     RegistryWalk(m_session).walk(NameKind::Customer, RegistryWalk::Cards::UpToFirstWithoutFee,

@@ -3,19 +3,23 @@
 #include "store/FileNames.h"
 #include "store/RegistryFiles.h"
 
-#include <QSet>
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <functional>
 
+class FolderListing;
 class RegistryModel;
 class Session;
 
 // Visits every name of one registry list and its job cards, in the
 // registry's list order, reading the contact card and job card files
 // directly, as the cross-job views need (invoice numbering, registers,
-// archive, statistics). When a walk ends the registry shows the last name
-// and job card visited, as if the user had scrolled there.
+// archive, statistics). The files are read through the data folder's index,
+// so a walk repeated reads again only the files changed since. When a walk
+// ends the registry shows the last name and job card visited, as if the
+// user had scrolled there.
 class RegistryWalk
 {
 public:
@@ -38,9 +42,15 @@ public:
         QString cardKey;    // empty when the contact card cannot be read
         int jobNumber = 0;
         CardFields job; // empty for a job card that does not exist
+        // The job card's file name as the file system spells it, valid while
+        // the card is worked on; empty when the name has no card.
+        QByteArrayView jobCardFile;
 
         bool hasCard() const { return !cardKey.isEmpty(); }
         QString jobCardName() const { return FileNames::jobCard(cardKey, jobNumber); }
+        // A companion file's name (job card file name and the suffix's
+        // bytes, see FolderIndex), composed in `buffer` to spare allocations.
+        QByteArrayView companionFile(QByteArray &buffer, QByteArrayView suffix) const;
     };
     using Work = std::function<void(const Visit &)>;
 
@@ -70,10 +80,10 @@ public:
 
 private:
     void visitCards(Visit &visit, Cards cards, const Work &work);
-    bool jobCardExists(const QString &cardKey, int jobNumber) const;
     void showLastVisited(NameKind kind, int position, int jobNumber);
 
     Session &m_session;
-    bool m_listed = false;
-    QSet<QString> m_listing;
+    // During an all-cards walk, the folder's names.
+    const FolderListing *m_listing = nullptr;
+    QByteArray m_jobCardFile;
 };

@@ -26,7 +26,7 @@ int byteFor(QChar c)
 
 namespace Cp1252 {
 
-QString decode(const QByteArray &bytes)
+QString decode(QByteArrayView bytes)
 {
     QString text;
     text.reserve(bytes.size());

@@ -1,5 +1,6 @@
 #include "store/DataFolder.h"
 
+#include "store/FolderIndex.h"
 #include "store/RecordReader.h"
 #include "store/RecordWriter.h"
 
@@ -7,7 +8,9 @@
 #include <QFile>
 #include <QSaveFile>
 
-DataFolder::DataFolder(const QString &path) : m_dir(QDir(path).absolutePath()) {}
+DataFolder::DataFolder(const QString &path)
+    : m_dir(QDir(path).absolutePath()), m_index(std::make_shared<FolderIndex>(m_dir.absolutePath()))
+{}
 
 QString DataFolder::filePath(const QString &fileName) const
 {
@@ -74,18 +77,24 @@ bool DataFolder::writeBytes(const QString &fileName, const QByteArray &content) 
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    const bool written = file.commit();
+    m_index->forget(fileName);
+    return written;
 }
 
 bool DataFolder::remove(const QString &fileName) const
 {
-    return exists(fileName) && QFile::remove(filePath(fileName));
+    if (!exists(fileName))
+        return false;
+    m_index->forget(fileName);
+    return QFile::remove(filePath(fileName));
 }
 
 bool DataFolder::discard(const QString &fileName) const
 {
     if (!exists(fileName))
         return false;
+    m_index->forget(fileName);
     QFile file(filePath(fileName));
     return file.moveToTrash() || file.remove();
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class FolderIndex;
 class QIODevice;
 class RecordReader;
 class RecordWriter;
@@ -45,6 +46,12 @@ public:
     // Moves the file to the desktop's trash where there is one, else deletes it.
     bool discard(const QString &fileName) const;
 
+    // What the gatherings across every job card have read, for the whole
+    // run; shared by the copies of this folder. Every write and deletion
+    // made here keeps it up to date.
+    FolderIndex &index() const { return *m_index; }
+
 private:
     QDir m_dir;
+    std::shared_ptr<FolderIndex> m_index;
 };

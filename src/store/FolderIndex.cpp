@@ -1,0 +1,62 @@
+#include "store/FolderIndex.h"
+
+#include "store/RecordScanner.h"
+
+#include <QFile>
+
+namespace {
+
+std::optional<CardFields> decodeCard(QByteArrayView bytes)
+{
+    CardFields fields;
+    if (!RecordScanner::readTexts(bytes, fields))
+        return std::nullopt;
+    return fields;
+}
+
+} // namespace
+
+FolderIndex::FolderIndex(const QString &folderPath) : m_reader(folderPath)
+{
+    beginGathering();
+}
+
+FolderIndex::~FolderIndex() = default;
+
+void FolderIndex::beginGathering()
+{
+    m_nowNs = FolderReader::nowNs();
+}
+
+const char *FolderIndex::terminated(QByteArrayView fileName)
+{
+    m_name.resize(0); // keeps the allocation
+    m_name.append(fileName.data(), fileName.size());
+    return m_name.constData();
+}
+
+const std::optional<CardFields> &FolderIndex::card(QByteArrayView fileName)
+{
+    return value(fileName, &decodeCard);
+}
+
+const FolderListing &FolderIndex::listing()
+{
+    m_listing.refresh(m_reader, m_nowNs);
+    return m_listing;
+}
+
+void FolderIndex::forget(const QString &fileName)
+{
+    const QByteArray name = QFile::encodeName(fileName);
+    for (auto &[decode, files] : m_files)
+        files->forget(std::string_view(name.constData(), size_t(name.size())));
+}
+
+qsizetype FolderIndex::size() const
+{
+    qsizetype kept = 0;
+    for (const auto &[decode, files] : m_files)
+        kept += files->size();
+    return kept;
+}
