@@ -50,7 +50,7 @@ void FolderIndex::forget(const QString &fileName)
 {
     const QByteArray name = QFile::encodeName(fileName);
     for (auto &[decode, files] : m_files)
-        files->forget(std::string_view(name.constData(), size_t(name.size())));
+        files->forget(name);
 }
 
 qsizetype FolderIndex::size() const

@@ -3,16 +3,17 @@
 #include "store/FileStamp.h"
 #include "store/FolderListing.h"
 #include "store/FolderReader.h"
+#include "store/NameTable.h"
 #include "store/RegistryFiles.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
+#include <algorithm>
+#include <deque>
 #include <memory>
 #include <optional>
-#include <string>
-#include <string_view>
 #include <unordered_map>
 
 // What the gatherings across every job card have read from the data folder,
@@ -33,7 +34,8 @@ public:
     void beginGathering();
 
     // What `decode` makes of a file's bytes (of no bytes when the file is
-    // missing). Every decoding function keeps its own values.
+    // missing). Every decoding function keeps its own values; a value stays
+    // where it is until the file is read again.
     template <typename T>
     const T &value(QByteArrayView fileName, T (*decode)(QByteArrayView));
 
@@ -51,34 +53,35 @@ public:
     qsizetype size() const;
 
 private:
-    struct NameHash
-    {
-        using is_transparent = void;
-        size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
-    };
     struct Files
     {
         virtual ~Files() = default;
-        virtual void forget(std::string_view name) = 0;
+        virtual void forget(QByteArrayView name) = 0;
         virtual qsizetype size() const = 0;
     };
     template <typename T>
     struct Entry
     {
-        FileStamp stamp;
+        bool known = false;
         bool settled = false; // the stamp vouches for the value
+        FileStamp stamp;
         T value;
     };
     template <typename T>
     struct DecodedFiles : Files
     {
-        std::unordered_map<std::string, Entry<T>, NameHash, std::equal_to<>> entries;
-        void forget(std::string_view name) override
+        NameTable names;              // numbers the entries
+        std::deque<Entry<T>> entries; // a deque: values stay where they are
+        void forget(QByteArrayView name) override
         {
-            if (const auto it = entries.find(name); it != entries.end())
-                entries.erase(it);
+            if (const qsizetype number = names.find(name); number >= 0)
+                entries[size_t(number)] = Entry<T>();
         }
-        qsizetype size() const override { return qsizetype(entries.size()); }
+        qsizetype size() const override
+        {
+            return std::count_if(entries.cbegin(), entries.cend(),
+                                 [](const Entry<T> &entry) { return entry.known; });
+        }
     };
 
     template <typename T>
@@ -105,21 +108,21 @@ FolderIndex::DecodedFiles<T> &FolderIndex::filesOf(T (*decode)(QByteArrayView))
 template <typename T>
 const T &FolderIndex::value(QByteArrayView fileName, T (*decode)(QByteArrayView))
 {
-    auto &entries = filesOf(decode).entries;
+    DecodedFiles<T> &files = filesOf(decode);
+    const auto number = size_t(files.names.insert(fileName));
+    if (number == files.entries.size())
+        files.entries.emplace_back();
+    Entry<T> &entry = files.entries[number];
     const char *name = terminated(fileName);
-    const std::string_view key(name, size_t(fileName.size()));
-    auto it = entries.find(key);
-    if (it != entries.end() && it->second.settled && m_reader.stamp(name) == it->second.stamp)
-        return it->second.value;
+    if (entry.known && entry.settled && m_reader.stamp(name) == entry.stamp)
+        return entry.value;
     QByteArrayView bytes;
     FileStamp stamp;
     const bool read = m_reader.read(name, bytes, stamp);
-    if (it == entries.end())
-        it = entries.try_emplace(std::string(key)).first;
-    Entry<T> &entry = it->second;
     entry.value = decode(read ? bytes : QByteArrayView());
     entry.stamp = read ? stamp : FileStamp();
     // A missing file stays missing until a stamp shows up.
     entry.settled = !read || stamp.settledBefore(m_nowNs);
+    entry.known = true;
     return entry.value;
 }

@@ -74,17 +74,14 @@ bool RecordScanner::next(QByteArrayView &value)
 bool RecordScanner::skipEmptyTexts(int count)
 {
     // "" for each text, commas between them, then a carriage return and line feed.
-    const qsizetype length = 3 * qsizetype(count) + 1;
-    if (count <= 0 || m_end - m_at < length)
+    static constexpr QByteArrayView emptyTexts = "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",";
+    static constexpr QByteArrayView lastText = "\"\"\r\n";
+    const qsizetype leading = 3 * qsizetype(count - 1);
+    if (count <= 0 || leading > emptyTexts.size() || m_end - m_at < leading + lastText.size() ||
+        std::memcmp(m_at, emptyTexts.data(), size_t(leading)) != 0 ||
+        std::memcmp(m_at + leading, lastText.data(), size_t(lastText.size())) != 0)
         return false;
-    for (int i = 0; i < count; ++i) {
-        const char *text = m_at + 3 * i;
-        if (text[0] != '"' || text[1] != '"' || text[2] != (i + 1 < count ? ',' : '\r'))
-            return false;
-    }
-    if (m_at[length - 1] != '\n')
-        return false;
-    m_at += length;
+    m_at += leading + lastText.size();
     return true;
 }
 

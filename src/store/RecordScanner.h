@@ -19,7 +19,8 @@ public:
     bool next(QByteArrayView &value);
 
     // Passes over a record of `count` empty texts written as the program
-    // writes them; false, and nothing passed, when the next record is not one.
+    // writes them (at most 12); false, and nothing passed, when the next
+    // record is not one.
     bool skipEmptyTexts(int count);
 
     // The first texts of a file, decoded, as RecordReader::readText reads
