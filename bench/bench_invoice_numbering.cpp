@@ -10,6 +10,8 @@
 // repeated in the same session. The floor is the C loop bareread over
 // exactly the files the gathering needs, on the same warm folder, measured
 // between the program's runs so that both meet the same load of the machine.
+// Like the floor, every figure of a round is the best of three passes; the
+// figures printed are the medians over the rounds.
 //   bench_invoice_numbering [folder] [--repeat R]
 // Without a folder it first generates 1000 customers and 1000 suppliers with
 // 20 job cards each, in memory (/dev/shm) where the system offers it.
@@ -161,10 +163,17 @@ int main(int argc, char *argv[])
     // Figures in milliseconds, by what was timed.
     std::map<QString, QList<double>> times;
     QElapsedTimer timer;
-    const auto timed = [&](const QString &what, const std::function<void()> &work) {
-        timer.start();
-        work();
-        times[what].append(double(timer.nsecsElapsed()) / 1e6);
+    // The best of three passes, each prepared outside the time taken.
+    const auto timed = [&](const QString &what, const std::function<void()> &prepare,
+                           const std::function<void()> &work) {
+        double best = 1e18;
+        for (int pass = 0; pass < 3; ++pass) {
+            prepare();
+            timer.start();
+            work();
+            best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
+        }
+        times[what].append(best);
     };
     int invoices = 0;
     int cards = 0;
@@ -173,23 +182,17 @@ int main(int argc, char *argv[])
     for (int round = 0; round <= arguments.repeat; ++round) {
         std::map<QString, QList<double>> kept = times;
         times["floor numbering"].append(bareReadFloorMs(folderPath, files.numbering));
-        {
-            Run run(folderPath);
-            timed("click first", [&] { run.click(row); });
-            timed("click repeated", [&] { run.click(row); });
-            number = run.number;
-        }
-        {
-            Run run(folderPath);
-            timed("numbering first", [&] { invoices = run.countIssued(); });
-            timed("numbering repeated", [&] { run.countIssued(); });
-        }
+        std::unique_ptr<Run> run;
+        const auto fresh = [&] { run = std::make_unique<Run>(folderPath); };
+        const auto same = [] {};
+        timed("click first", fresh, [&] { run->click(row); });
+        timed("click repeated", same, [&] { run->click(row); });
+        number = run->number;
+        timed("numbering first", fresh, [&] { invoices = run->countIssued(); });
+        timed("numbering repeated", same, [&] { run->countIssued(); });
         times["floor all cards"].append(bareReadFloorMs(folderPath, files.allCards));
-        {
-            Run run(folderPath);
-            timed("all cards first", [&] { cards = run.walkAllCards(); });
-            timed("all cards repeated", [&] { run.walkAllCards(); });
-        }
+        timed("all cards first", fresh, [&] { cards = run->walkAllCards(); });
+        timed("all cards repeated", same, [&] { run->walkAllCards(); });
         if (round == 0)
             times = kept;
     }

@@ -30,9 +30,8 @@ void FolderIndex::beginGathering()
 
 const char *FolderIndex::terminated(QByteArrayView fileName)
 {
-    m_name.resize(0); // keeps the allocation
-    m_name.append(fileName.data(), fileName.size());
-    return m_name.constData();
+    m_name.assign(fileName.data(), size_t(fileName.size()));
+    return m_name.c_str();
 }
 
 const std::optional<CardFields> &FolderIndex::card(QByteArrayView fileName)

@@ -6,7 +6,6 @@
 #include "store/NameTable.h"
 #include "store/RegistryFiles.h"
 
-#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -14,7 +13,9 @@
 #include <deque>
 #include <memory>
 #include <optional>
-#include <unordered_map>
+#include <string>
+#include <utility>
+#include <vector>
 
 // What the gatherings across every job card have read from the data folder,
 // kept for the whole run so that a gathering repeated reads again only the
@@ -72,6 +73,8 @@ private:
     {
         NameTable names;              // numbers the entries
         std::deque<Entry<T>> entries; // a deque: values stay where they are
+        // A gathering repeated asks for the files in the same order as before.
+        size_t next = 0;
         void forget(QByteArrayView name) override
         {
             if (const qsizetype number = names.find(name); number >= 0)
@@ -92,24 +95,29 @@ private:
     FolderReader m_reader;
     FolderListing m_listing;
     qint64 m_nowNs = 0;
-    QByteArray m_name;
-    std::unordered_map<const void *, std::unique_ptr<Files>> m_files;
+    std::string m_name;
+    // By decoding function; a gathering uses one or two, so a short list.
+    std::vector<std::pair<const void *, std::unique_ptr<Files>>> m_files;
 };
 
 template <typename T>
 FolderIndex::DecodedFiles<T> &FolderIndex::filesOf(T (*decode)(QByteArrayView))
 {
-    std::unique_ptr<Files> &files = m_files[reinterpret_cast<const void *>(decode)];
-    if (!files)
-        files = std::make_unique<DecodedFiles<T>>();
-    return static_cast<DecodedFiles<T> &>(*files);
+    const auto key = reinterpret_cast<const void *>(decode);
+    for (const auto &[function, files] : m_files) {
+        if (function == key)
+            return static_cast<DecodedFiles<T> &>(*files);
+    }
+    m_files.emplace_back(key, std::make_unique<DecodedFiles<T>>());
+    return static_cast<DecodedFiles<T> &>(*m_files.back().second);
 }
 
 template <typename T>
 const T &FolderIndex::value(QByteArrayView fileName, T (*decode)(QByteArrayView))
 {
     DecodedFiles<T> &files = filesOf(decode);
-    const auto number = size_t(files.names.insert(fileName));
+    const auto number = size_t(files.names.insert(fileName, qsizetype(files.next)));
+    files.next = number + 1;
     if (number == files.entries.size())
         files.entries.emplace_back();
     Entry<T> &entry = files.entries[number];

@@ -38,8 +38,10 @@ qsizetype NameTable::find(QByteArrayView name) const
     return qsizetype(m_table[slotOf(name, hashOf(name))]) - 1;
 }
 
-qsizetype NameTable::insert(QByteArrayView name)
+qsizetype NameTable::insert(QByteArrayView name, qsizetype expected)
 {
+    if (expected >= 0 && expected < size() && nameAt(size_t(expected)) == name)
+        return expected;
     // Kept at most half full.
     if (2 * (m_starts.size() + 1) > m_table.size())
         grow();

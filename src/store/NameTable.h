@@ -14,8 +14,10 @@ class NameTable
 public:
     // The name's number; -1 when it is not in the table.
     qsizetype find(QByteArrayView name) const;
-    // The name's number, the name added when new.
-    qsizetype insert(QByteArrayView name);
+    // The name's number, the name added when new. Callers that look names
+    // up in the order they added them say which number they expect next:
+    // when it holds the name, no hashing is needed.
+    qsizetype insert(QByteArrayView name, qsizetype expected = -1);
     qsizetype size() const { return qsizetype(m_starts.size()); }
     void clear();
 
