@@ -23,9 +23,9 @@ FolderIndex::FolderIndex(const QString &folderPath) : m_reader(folderPath)
 
 FolderIndex::~FolderIndex() = default;
 
-void FolderIndex::beginGathering()
+void FolderIndex::beginGathering(qint64 nowNs)
 {
-    m_nowNs = FolderReader::nowNs();
+    m_nowNs = nowNs;
 }
 
 const char *FolderIndex::terminated(QByteArrayView fileName)

@@ -31,8 +31,9 @@ public:
     explicit FolderIndex(const QString &folderPath);
     ~FolderIndex();
 
-    // Starts a gathering: what changed shortly before it is not trusted later.
-    void beginGathering();
+    // Starts a gathering at the given time (file-stamp time base, see
+    // FolderReader::nowNs): what changed shortly before it is not trusted later.
+    void beginGathering(qint64 nowNs = FolderReader::nowNs());
 
     // What `decode` makes of a file's bytes (of no bytes when the file is
     // missing). Every decoding function keeps its own values; a value stays

@@ -71,17 +71,42 @@ bool RecordScanner::next(QByteArrayView &value)
     return true;
 }
 
+namespace {
+
+// Whether the bytes begin with the pattern, compared eight bytes at a time:
+// the scan of an income file makes this comparison for each of its rows.
+bool startsWith(const char *bytes, const char *pattern, qsizetype length)
+{
+    qsizetype i = 0;
+    for (; i + 8 <= length; i += 8) {
+        quint64 a;
+        quint64 b;
+        std::memcpy(&a, bytes + i, 8);
+        std::memcpy(&b, pattern + i, 8);
+        if (a != b)
+            return false;
+    }
+    for (; i < length; ++i) {
+        if (bytes[i] != pattern[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool RecordScanner::skipEmptyTexts(int count)
 {
     // "" for each text, commas between them, then a carriage return and line feed.
-    static constexpr QByteArrayView emptyTexts = "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",";
-    static constexpr QByteArrayView lastText = "\"\"\r\n";
+    static constexpr char emptyTexts[] = R"("","","","","","","","","","","","",)";
+    static constexpr char lastText[] = "\"\"\r\n";
     const qsizetype leading = 3 * qsizetype(count - 1);
-    if (count <= 0 || leading > emptyTexts.size() || m_end - m_at < leading + lastText.size() ||
-        std::memcmp(m_at, emptyTexts.data(), size_t(leading)) != 0 ||
-        std::memcmp(m_at + leading, lastText.data(), size_t(lastText.size())) != 0)
+    const qsizetype length = leading + qsizetype(sizeof lastText) - 1;
+    if (count <= 0 || leading > qsizetype(sizeof emptyTexts) - 1 || m_end - m_at < length ||
+        !startsWith(m_at, emptyTexts, leading) ||
+        !startsWith(m_at + leading, lastText, length - leading))
         return false;
-    m_at += leading + lastText.size();
+    m_at += length;
     return true;
 }
 
