@@ -337,7 +337,7 @@ private slots:
                                                     RegistryFiles::readContactCard(
                                                         folder, visit.nameKey)
                                                         .value_or(CardFields{}));
-                                           QCOMPARE(visit.job, RegistryFiles::readJobCard(
+                                           QCOMPARE(visit.job.fields(), RegistryFiles::readJobCard(
                                                                    folder, visit.cardKey,
                                                                    visit.jobNumber)
                                                                    .value_or(CardFields{}));

@@ -12,6 +12,12 @@
 
 RegistryWalk::RegistryWalk(Session &session) : m_session(session) {}
 
+const CardFields &RegistryWalk::CardView::none()
+{
+    static const CardFields empty;
+    return empty;
+}
+
 QByteArrayView RegistryWalk::Visit::companionFile(QByteArray &buffer, QByteArrayView suffix) const
 {
     buffer.resize(0); // keeps the allocation
@@ -70,7 +76,7 @@ void RegistryWalk::visitCards(Visit &visit, Cards cards, const Work &work)
                 job = &index.card(m_jobCardFile);
         }
         visit.jobCardFile = m_jobCardFile;
-        visit.job = job && job->has_value() ? **job : CardFields{};
+        visit.job.show(job && job->has_value() ? &**job : nullptr);
         if (cards == Cards::UpToFirstWithoutFee && visit.job[RegistryModel::Onor].isEmpty())
             return;
         work(visit);

@@ -32,6 +32,20 @@ public:
         All
     };
 
+    // The fields of a card as the data folder's index keeps them, lent to
+    // the work without a copy (a walk shows up to 100,000 cards).
+    class CardView
+    {
+    public:
+        const QString &operator[](int field) const { return (*m_fields)[size_t(field)]; }
+        const CardFields &fields() const { return *m_fields; }
+        void show(const CardFields *fields) { m_fields = fields ? fields : &none(); }
+
+    private:
+        static const CardFields &none();
+        const CardFields *m_fields = &none();
+    };
+
     // The name and job card being visited.
     struct Visit
     {
@@ -41,7 +55,7 @@ public:
         CardFields contact; // empty when the contact card cannot be read
         QString cardKey;    // empty when the contact card cannot be read
         int jobNumber = 0;
-        CardFields job; // empty for a job card that does not exist
+        CardView job; // empty for a job card that does not exist
         // The job card's file name as the file system spells it, valid while
         // the card is worked on; empty when the name has no card.
         QByteArrayView jobCardFile;
