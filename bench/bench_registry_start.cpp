@@ -1,14 +1,14 @@
 // Times opening the registry window on a large data folder: creating the
-// window (reading and sorting both lists, loading the settings), showing it
+// window (reading and sorting both lists, loading the studio window hidden
+// with the settings), showing it
 // and selecting a name, as a user does after clicking the splash. Then the
 // whole start-up: from starting a new process of this program to the
-// registry window shown in it, the studio window loaded hidden behind it.
+// registry window shown in it.
 //   bench_registry_start [folder] [--repeat R]
 // Without a folder it first generates 1000 customers and 1000 suppliers.
 
 #include "BenchSupport.h"
 
-#include "accounts/ui/LedgerWindow.h"
 #include "registry/RegistryModel.h"
 #include "registry/ui/RegistryWindow.h"
 #include "settings/ui/StudioSettingsWindow.h"
@@ -27,6 +27,16 @@ namespace {
 
 const char *const showOnce = "--show-once";
 
+// The windows of a start-up: the registry, and the studio window it loads
+// hidden behind it.
+void registerStartWindows(WindowManager &windows)
+{
+    windows.registerWindow(QStringLiteral("anagrafica"),
+                           [&windows] { return new RegistryWindow(windows); });
+    windows.registerWindow(QStringLiteral("datistudio"),
+                           [&windows] { return new StudioSettingsWindow(windows); });
+}
+
 // The start-up of the program up to the registry window shown, on the
 // folder given, then a line on standard output; the caller times it.
 int showRegistryOnce(int argc, char *argv[])
@@ -37,12 +47,7 @@ int showRegistryOnce(int argc, char *argv[])
     NoOpener opener;
     Session session(QString::fromLocal8Bit(argv[2]), dialogs, opener);
     WindowManager windows(session);
-    windows.registerWindow(QStringLiteral("anagrafica"),
-                           [&windows] { return new RegistryWindow(windows); });
-    windows.registerWindow(QStringLiteral("datistudio"),
-                           [&windows] { return new StudioSettingsWindow(windows); });
-    windows.registerWindow(QStringLiteral("acconti"),
-                           [&windows] { return new LedgerWindow(windows); });
+    registerStartWindows(windows);
     windows.show(QStringLiteral("anagrafica"));
     QCoreApplication::processEvents();
     std::fputs("shown\n", stdout);
@@ -90,8 +95,7 @@ int main(int argc, char *argv[])
         NoOpener opener;
         Session session(folderPath, dialogs, opener);
         WindowManager windows(session);
-        windows.registerWindow(QStringLiteral("anagrafica"),
-                               [&windows] { return new RegistryWindow(windows); });
+        registerStartWindows(windows);
         QElapsedTimer timer;
         timer.start();
         windows.show(QStringLiteral("anagrafica"));
