@@ -8,8 +8,27 @@
 #include "store/FolderIndex.h"
 
 #include <QFile>
+#include <QVarLengthArray>
 
 #include <algorithm>
+
+namespace {
+
+// What the numbering keeps of an income file: the year digits of its
+// invoices, beside the file's stamp in the index (a file rarely holds more
+// than four invoices, so they stay in place and counting them touches no
+// other memory).
+using InvoiceYears = QVarLengthArray<double, 4>;
+
+InvoiceYears invoiceYears(QByteArrayView income)
+{
+    InvoiceYears years;
+    for (const QString &number : InvoiceNumberReader::readBytes(income))
+        years.append(InvoiceNumbering::yearDigits(number));
+    return years;
+}
+
+} // namespace
 
 InvoiceNumbering::InvoiceNumbering(Session &session) : m_session(session) {}
 
@@ -24,15 +43,18 @@ std::optional<int> InvoiceNumbering::paymentYear(const QString &date)
 
 bool InvoiceNumbering::isOfYear(const QString &invoiceNumber, int year)
 {
-    if (invoiceNumber.isEmpty())
-        return false;
+    return !invoiceNumber.isEmpty() && yearDigits(invoiceNumber) == year - 2000;
+}
+
+double InvoiceNumbering::yearDigits(const QString &invoiceNumber)
+{
     // Nearly every number ends in two digits: read directly, as the leading
     // number of those two would read them.
     const QStringView last = QStringView(invoiceNumber).right(2);
     const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
     if (last.size() == 2 && isDigit(last[0]) && isDigit(last[1]))
-        return (last[0].unicode() - u'0') * 10 + (last[1].unicode() - u'0') == year - 2000;
-    return Money::leadingNumber(invoiceNumber.right(2)) == year - 2000;
+        return (last[0].unicode() - u'0') * 10 + (last[1].unicode() - u'0');
+    return Money::leadingNumber(invoiceNumber.right(2));
 }
 
 QString InvoiceNumbering::numberAfter(int issued, const QString &paymentDate)
@@ -49,11 +71,11 @@ int InvoiceNumbering::countIssued(int year)
     const QByteArray incomeSuffix = QFile::encodeName(FileNames::income(QString()));
     QByteArray incomeFile;
     int issued = 0;
+    const double yearWanted = year - 2000;
     const auto countInvoices = [&](const RegistryWalk::Visit &visit) {
-        const QStringList &numbers = index.value(visit.companionFile(incomeFile, incomeSuffix),
-                                                 &InvoiceNumberReader::readBytes);
-        for (const QString &number : numbers)
-            issued += isOfYear(number, year) ? 1 : 0;
+        const InvoiceYears &years =
+            index.value(visit.companionFile(incomeFile, incomeSuffix), &invoiceYears);
+        issued += int(std::count(years.cbegin(), years.cend(), yearWanted));
     };
     RegistryWalk(m_session).walk(NameKind::Customer, RegistryWalk::Cards::UpToFirstWithoutFee,
                                  countInvoices);

@@ -23,6 +23,8 @@ public:
     // Whether a stored invoice number is of the year: its last two
     // characters, read as a number, give the year's last two digits.
     static bool isOfYear(const QString &invoiceNumber, int year);
+    // The last two characters of a stored invoice number, read as a number.
+    static double yearDigits(const QString &invoiceNumber);
 
     // The number after `issued` invoices: issued + 1, "/", characters 7 and 8
     // of the payment date, blanks removed.
