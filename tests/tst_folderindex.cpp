@@ -199,6 +199,22 @@ private slots:
         }
     }
 
+    // The numbering reads the year of an invoice number from its bytes.
+    void invoiceYearsAreReadFromTheBytesAsFromTheText()
+    {
+        QRandomGenerator random(20080103);
+        static const QByteArray characters("0123456789/ -.,x\x80\xb2");
+        for (int i = 0; i < 2000; ++i) {
+            QByteArray number;
+            for (int length = int(random.bounded(6)); length > 0; --length)
+                number += characters[random.bounded(characters.size())];
+            const double fromBytes = InvoiceNumbering::yearDigits(QByteArrayView(number));
+            const double fromText = InvoiceNumbering::yearDigits(Cp1252::decode(number));
+            QVERIFY2(fromBytes == fromText || (qIsNaN(fromBytes) && qIsNaN(fromText)),
+                     number.constData());
+        }
+    }
+
     // What a second gathering finds after a change behind the program's back.
     void aChangedFileIsReadAgain_data()
     {

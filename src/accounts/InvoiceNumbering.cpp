@@ -5,6 +5,7 @@
 #include "registry/RegistryWalk.h"
 #include "shell/Money.h"
 #include "shell/Session.h"
+#include "store/Cp1252.h"
 #include "store/FolderIndex.h"
 
 #include <QFile>
@@ -23,9 +24,15 @@ using InvoiceYears = QVarLengthArray<double, 4>;
 InvoiceYears invoiceYears(QByteArrayView income)
 {
     InvoiceYears years;
-    for (const QString &number : InvoiceNumberReader::readBytes(income))
+    InvoiceNumberReader::scan(income, [&](QByteArrayView number) {
         years.append(InvoiceNumbering::yearDigits(number));
+    });
     return years;
+}
+
+bool isDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
 }
 
 } // namespace
@@ -51,10 +58,19 @@ double InvoiceNumbering::yearDigits(const QString &invoiceNumber)
     // Nearly every number ends in two digits: read directly, as the leading
     // number of those two would read them.
     const QStringView last = QStringView(invoiceNumber).right(2);
-    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
-    if (last.size() == 2 && isDigit(last[0]) && isDigit(last[1]))
+    if (last.size() == 2 && isDigit(last[0].unicode()) && isDigit(last[1].unicode()))
         return (last[0].unicode() - u'0') * 10 + (last[1].unicode() - u'0');
     return Money::leadingNumber(invoiceNumber.right(2));
+}
+
+double InvoiceNumbering::yearDigits(QByteArrayView invoiceNumber)
+{
+    // One byte a character: two ASCII digits at the end are the number's
+    // last two characters, and need no decoding.
+    const QByteArrayView last = invoiceNumber.last(std::min<qsizetype>(2, invoiceNumber.size()));
+    if (last.size() == 2 && isDigit(char16_t(last[0])) && isDigit(char16_t(last[1])))
+        return (last[0] - '0') * 10 + (last[1] - '0');
+    return yearDigits(Cp1252::decode(invoiceNumber));
 }
 
 QString InvoiceNumbering::numberAfter(int issued, const QString &paymentDate)
