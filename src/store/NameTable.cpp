@@ -22,9 +22,8 @@ size_t NameTable::slotOf(QByteArrayView name, size_t hash) const
 {
     const size_t mask = m_table.size() - 1;
     size_t slot = hash & mask;
-    while (m_table[slot] != 0) {
-        const size_t number = m_table[slot] - 1;
-        if (m_hashes[number] == hash && nameAt(number) == name)
+    while (m_table[slot].number != 0) {
+        if (m_table[slot].hash == quint32(hash) && nameAt(m_table[slot].number - 1) == name)
             break;
         slot = (slot + 1) & mask;
     }
@@ -35,7 +34,7 @@ qsizetype NameTable::find(QByteArrayView name) const
 {
     if (m_table.empty())
         return -1;
-    return qsizetype(m_table[slotOf(name, hashOf(name))]) - 1;
+    return qsizetype(m_table[slotOf(name, hashOf(name))].number) - 1;
 }
 
 qsizetype NameTable::insert(QByteArrayView name, qsizetype expected)
@@ -47,12 +46,12 @@ qsizetype NameTable::insert(QByteArrayView name, qsizetype expected)
         grow();
     const size_t hash = hashOf(name);
     const size_t slot = slotOf(name, hash);
-    if (m_table[slot] != 0)
-        return qsizetype(m_table[slot]) - 1;
+    if (m_table[slot].number != 0)
+        return qsizetype(m_table[slot].number) - 1;
     m_starts.push_back(m_names.size());
     m_hashes.push_back(hash);
     m_names.append(name.data(), size_t(name.size()));
-    m_table[slot] = quint32(m_starts.size());
+    m_table[slot] = {quint32(m_starts.size()), quint32(hash)};
     return qsizetype(m_starts.size()) - 1;
 }
 
@@ -66,12 +65,12 @@ void NameTable::clear()
 
 void NameTable::grow()
 {
-    m_table.assign(std::max<size_t>(1024, m_table.size() * 2), 0);
+    m_table.assign(std::max<size_t>(4096, m_table.size() * 2), Slot());
     const size_t mask = m_table.size() - 1;
     for (size_t number = 0; number < m_starts.size(); ++number) {
         size_t slot = m_hashes[number] & mask;
-        while (m_table[slot] != 0)
+        while (m_table[slot].number != 0)
             slot = (slot + 1) & mask;
-        m_table[slot] = quint32(number + 1);
+        m_table[slot] = {quint32(number + 1), quint32(m_hashes[number])};
     }
 }

@@ -27,8 +27,16 @@ private:
     size_t slotOf(QByteArrayView name, size_t hash) const;
     void grow();
 
+    // A slot holds part of the name's hash beside its number, so a probe
+    // rarely looks at another name.
+    struct Slot
+    {
+        quint32 number = 0; // number + 1; 0 for a free slot
+        quint32 hash = 0;
+    };
+
     std::string m_names;
     std::vector<size_t> m_starts; // where each name begins in m_names
     std::vector<size_t> m_hashes; // the hash of each name
-    std::vector<quint32> m_table; // number + 1; 0 for a free slot
+    std::vector<Slot> m_table;
 };
