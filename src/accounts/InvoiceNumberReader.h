@@ -24,8 +24,9 @@ void scan(QByteArrayView bytes, Found &&found)
     QByteArrayView value;
     for (int row = 0; row < incomeRows; ++row) {
         // Most rows of an income file are unused: they are passed over whole.
-        if (scanner.skipEmptyTexts(valuesPerRow))
-            continue;
+        row += scanner.skipEmptyRecords(valuesPerRow, incomeRows - row);
+        if (row == incomeRows)
+            return;
         QByteArrayView number;
         for (int v = 0; v < valuesPerRow; ++v) {
             if (!scanner.next(value))

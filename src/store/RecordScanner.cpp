@@ -95,19 +95,22 @@ bool startsWith(const char *bytes, const char *pattern, qsizetype length)
 
 } // namespace
 
-bool RecordScanner::skipEmptyTexts(int count)
+int RecordScanner::skipEmptyRecords(int count, int most)
 {
     // "" for each text, commas between them, then a carriage return and line feed.
     static constexpr char emptyTexts[] = R"("","","","","","","","","","","","",)";
     static constexpr char lastText[] = "\"\"\r\n";
     const qsizetype leading = 3 * qsizetype(count - 1);
     const qsizetype length = leading + qsizetype(sizeof lastText) - 1;
-    if (count <= 0 || leading > qsizetype(sizeof emptyTexts) - 1 || m_end - m_at < length ||
-        !startsWith(m_at, emptyTexts, leading) ||
-        !startsWith(m_at + leading, lastText, length - leading))
-        return false;
-    m_at += length;
-    return true;
+    if (count <= 0 || leading > qsizetype(sizeof emptyTexts) - 1)
+        return 0;
+    int skipped = 0;
+    while (skipped < most && m_end - m_at >= length && startsWith(m_at, emptyTexts, leading) &&
+           startsWith(m_at + leading, lastText, length - leading)) {
+        m_at += length;
+        ++skipped;
+    }
+    return skipped;
 }
 
 bool RecordScanner::readTexts(QByteArrayView bytes, std::span<QString> texts)

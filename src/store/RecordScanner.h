@@ -18,10 +18,9 @@ public:
     // and on a value longer than RecordReader accepts.
     bool next(QByteArrayView &value);
 
-    // Passes over a record of `count` empty texts written as the program
-    // writes them (at most 12); false, and nothing passed, when the next
-    // record is not one.
-    bool skipEmptyTexts(int count);
+    // Passes over the records of `count` empty texts written as the program
+    // writes them (at most 12 texts), up to `most` records; how many.
+    int skipEmptyRecords(int count, int most);
 
     // The first texts of a file, decoded, as RecordReader::readText reads
     // them one after the other; false when the file holds fewer.
