@@ -18,7 +18,8 @@ const CardFields &RegistryWalk::CardView::none()
     return empty;
 }
 
-QByteArrayView RegistryWalk::Visit::companionFile(QByteArray &buffer, QByteArrayView suffix) const
+const QByteArray &RegistryWalk::Visit::companionFile(QByteArray &buffer,
+                                                     QByteArrayView suffix) const
 {
     buffer.resize(0); // keeps the allocation
     buffer.append(jobCardFile.data(), jobCardFile.size());

@@ -64,7 +64,7 @@ public:
         QString jobCardName() const { return FileNames::jobCard(cardKey, jobNumber); }
         // A companion file's name (job card file name and the suffix's
         // bytes, see FolderIndex), composed in `buffer` to spare allocations.
-        QByteArrayView companionFile(QByteArray &buffer, QByteArrayView suffix) const;
+        const QByteArray &companionFile(QByteArray &buffer, QByteArrayView suffix) const;
     };
     using Work = std::function<void(const Visit &)>;
 

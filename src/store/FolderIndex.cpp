@@ -28,13 +28,7 @@ void FolderIndex::beginGathering(qint64 nowNs)
     m_nowNs = nowNs;
 }
 
-const char *FolderIndex::terminated(QByteArrayView fileName)
-{
-    m_name.assign(fileName.data(), size_t(fileName.size()));
-    return m_name.c_str();
-}
-
-const std::optional<CardFields> &FolderIndex::card(QByteArrayView fileName)
+const std::optional<CardFields> &FolderIndex::card(const QByteArray &fileName)
 {
     return value(fileName, &decodeCard);
 }

@@ -6,6 +6,7 @@
 #include "store/NameTable.h"
 #include "store/RegistryFiles.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -13,7 +14,6 @@
 #include <deque>
 #include <memory>
 #include <optional>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -39,11 +39,11 @@ public:
     // missing). Every decoding function keeps its own values; a value stays
     // where it is until the file is read again.
     template <typename T>
-    const T &value(QByteArrayView fileName, T (*decode)(QByteArrayView));
+    const T &value(const QByteArray &fileName, T (*decode)(QByteArrayView));
 
     // A contact card or job card: its ten texts, none when it is missing or
     // holds fewer (as RegistryFiles reads it).
-    const std::optional<CardFields> &card(QByteArrayView fileName);
+    const std::optional<CardFields> &card(const QByteArray &fileName);
 
     // The folder's names, listed again only when the folder changed.
     const FolderListing &listing();
@@ -90,13 +90,10 @@ private:
 
     template <typename T>
     DecodedFiles<T> &filesOf(T (*decode)(QByteArrayView));
-    // The name with a terminating zero, for the system calls.
-    const char *terminated(QByteArrayView fileName);
 
     FolderReader m_reader;
     FolderListing m_listing;
     qint64 m_nowNs = 0;
-    std::string m_name;
     // By decoding function; a gathering uses one or two, so a short list.
     std::vector<std::pair<const void *, std::unique_ptr<Files>>> m_files;
 };
@@ -114,7 +111,7 @@ FolderIndex::DecodedFiles<T> &FolderIndex::filesOf(T (*decode)(QByteArrayView))
 }
 
 template <typename T>
-const T &FolderIndex::value(QByteArrayView fileName, T (*decode)(QByteArrayView))
+const T &FolderIndex::value(const QByteArray &fileName, T (*decode)(QByteArrayView))
 {
     DecodedFiles<T> &files = filesOf(decode);
     const auto number = size_t(files.names.insert(fileName, qsizetype(files.next)));
@@ -122,7 +119,7 @@ const T &FolderIndex::value(QByteArrayView fileName, T (*decode)(QByteArrayView)
     if (number == files.entries.size())
         files.entries.emplace_back();
     Entry<T> &entry = files.entries[number];
-    const char *name = terminated(fileName);
+    const char *name = fileName.constData(); // a QByteArray ends in a zero byte
     if (entry.known && entry.settled && m_reader.stamp(name) == entry.stamp)
         return entry.value;
     QByteArrayView bytes;
