@@ -215,25 +215,35 @@ private slots:
         }
     }
 
-    // What a second gathering finds after a change behind the program's back.
+    // What the next gathering finds after a change behind the program's
+    // back, made either before any gathering looked at the file's stamp after
+    // reading it, or once the stamp is kept.
     void aChangedFileIsReadAgain_data()
     {
+        QTest::addColumn<bool>("stamped");
         QTest::addColumn<QString>("change");
         QTest::addColumn<QByteArray>("found");
         QTest::addColumn<int>("reads");
-        QTest::newRow("nothing changed") << "none" << QByteArray("\"1/07\"") << 0;
-        QTest::newRow("other size") << "longer" << QByteArray("\"12/07\"") << 1;
-        QTest::newRow("same size, new modification time") << "same size" << QByteArray("\"2/07\"")
-                                                           << 1;
-        QTest::newRow("same size, modification time put back")
-            << "time put back" << QByteArray("\"3/07\"") << 1;
-        QTest::newRow("replaced by another copy of the program")
-            << "replaced" << QByteArray("\"4/07\"") << 1;
-        QTest::newRow("removed") << "removed" << QByteArray() << 1;
+        for (const bool stamped : {false, true}) {
+            const auto row = [&](const char *name) {
+                return &QTest::newRow(
+                    (QByteArray(name) + (stamped ? ", stamp kept" : ", just read")).constData());
+            };
+            *row("nothing changed") << stamped << "none" << QByteArray("\"1/07\"") << 0;
+            *row("other size") << stamped << "longer" << QByteArray("\"12/07\"") << 1;
+            *row("same size, new modification time")
+                << stamped << "same size" << QByteArray("\"2/07\"") << 1;
+            *row("same size, modification time put back")
+                << stamped << "time put back" << QByteArray("\"3/07\"") << 1;
+            *row("replaced by another copy of the program")
+                << stamped << "replaced" << QByteArray("\"4/07\"") << 1;
+            *row("removed") << stamped << "removed" << QByteArray() << 1;
+        }
     }
 
     void aChangedFileIsReadAgain()
     {
+        QFETCH(bool, stamped);
         QFETCH(QString, change);
         QFETCH(QByteArray, found);
         QFETCH(int, reads);
@@ -241,8 +251,19 @@ private slots:
         const QString path = dir->filePath(QStringLiteral("Gestrum-A-schedaC 1entrate"));
         Fixtures::writeBytes(path, "\"1/07\"");
         FolderIndex index(dir->path());
-        index.beginGathering(later());
+        // The file system's clock moves on between the writing, the
+        // gatherings and the change, as it does between a user's actions.
+        index.setFileTimeStep(0);
+        waitForTheNextFileTime();
+        index.beginGathering();
         QCOMPARE(index.value("Gestrum-A-schedaC 1entrate", &counted), QByteArray("\"1/07\""));
+        if (stamped) {
+            waitForTheNextFileTime();
+            decodes = 0;
+            index.beginGathering();
+            index.value("Gestrum-A-schedaC 1entrate", &counted);
+            QCOMPARE(decodes, 0);
+        }
 
         const qint64 modified = modifiedNs(path);
         waitForTheNextFileTime();
@@ -264,7 +285,7 @@ private slots:
             QVERIFY(QFile::remove(path));
         }
         decodes = 0;
-        index.beginGathering(later());
+        index.beginGathering();
         QCOMPARE(index.value("Gestrum-A-schedaC 1entrate", &counted), found);
         QCOMPARE(decodes, reads);
     }
@@ -273,27 +294,30 @@ private slots:
     {
         auto dir = Fixtures::copyOf();
         FolderIndex index(dir->path());
-        index.beginGathering(later());
+        index.setFileTimeStep(0);
+        waitForTheNextFileTime();
+        index.beginGathering();
         QVERIFY(!index.card("Gestrum-A-schedaC 1"));
         QVERIFY(!index.listing().contains("Gestrum-A-schedaC 1"));
         waitForTheNextFileTime();
 
         Fixtures::writeBytes(dir->filePath(QStringLiteral("Gestrum-A-schedaC 1")),
                              "\"rilievo\",\"\",\"\",\"\",\"100,00\",\"\",\"\",\"\",\"\",\"\"\r\n");
-        index.beginGathering(later());
+        waitForTheNextFileTime();
+        index.beginGathering();
         QVERIFY(index.listing().contains("Gestrum-A-schedaC 1"));
         QCOMPARE(index.card("Gestrum-A-schedaC 1").value_or(CardFields{})[RegistryModel::Onor],
                  QStringLiteral("100,00"));
 
         waitForTheNextFileTime();
         QVERIFY(QFile::remove(dir->filePath(QStringLiteral("Gestrum-A-schedaC 1"))));
-        index.beginGathering(later());
+        index.beginGathering();
         QVERIFY(!index.listing().contains("Gestrum-A-schedaC 1"));
     }
 
     // Times are coarse: a file changed just before a gathering could change
-    // again without its stamp showing it, so it is read every time until its
-    // stamp is old enough to vouch for it.
+    // again without its times showing it, so it is read every time until its
+    // last change is old enough to vouch for it.
     void aFileChangedMomentsAgoIsReadEveryTime()
     {
         auto dir = Fixtures::copyOf();

@@ -15,8 +15,12 @@ struct FileStamp
     bool operator==(const FileStamp &) const = default;
 
     // Times are as coarse as the file system keeps them (up to two seconds on
-    // some): a file changed that recently may change again without its stamp
-    // showing it, so only an older stamp vouches for the content.
+    // some): a file changed that close to a moment may have changed after it
+    // without its times showing it, so only a change older by more than the
+    // file system's step vouches that the file stood still since.
     static constexpr qint64 coarsestTimeNs = 2'000'000'000;
-    bool settledBefore(qint64 nowNs) const { return changedNs < nowNs - coarsestTimeNs; }
+    bool unchangedSince(qint64 momentNs, qint64 timeStepNs = coarsestTimeNs) const
+    {
+        return changedNs < momentNs - timeStepNs;
+    }
 };

@@ -35,7 +35,7 @@ const std::optional<CardFields> &FolderIndex::card(const QByteArray &fileName)
 
 const FolderListing &FolderIndex::listing()
 {
-    m_listing.refresh(m_reader, m_nowNs);
+    m_listing.refresh(m_reader, m_nowNs, m_timeStepNs);
     return m_listing;
 }
 

@@ -20,11 +20,14 @@
 // What the gatherings across every job card have read from the data folder,
 // kept for the whole run so that a gathering repeated reads again only the
 // files that changed: each file's value is kept with the file's stamp, and
-// one look at the stamp (no reading) tells whether it still holds. A stamp
-// changed too recently to vouch for the content (see FileStamp) sends the
-// file to be read again. The program's own writes drop what was kept of the
-// file written. Names are the file system's bytes (QFile::encodeName), safe
-// names only (DataFolder::isSafeFileName).
+// one look at the stamp (no reading) tells whether it still holds. A file is
+// read without a look at its stamp; the next gathering's look takes the
+// stamp, and keeps the value only if the file's last change came before the
+// reading by more than the file system's time step (see FileStamp), so a
+// file changed since, or too close to the reading, is read again. The
+// program's own writes drop what was kept of the file written. Names are the
+// file system's bytes (QFile::encodeName), safe names only
+// (DataFolder::isSafeFileName).
 class FolderIndex
 {
 public:
@@ -32,8 +35,12 @@ public:
     ~FolderIndex();
 
     // Starts a gathering at the given time (file-stamp time base, see
-    // FolderReader::nowNs): what changed shortly before it is not trusted later.
+    // FolderReader::nowNs), the moment its readings are judged by later.
     void beginGathering(qint64 nowNs = FolderReader::nowNs());
+
+    // How coarse the file system's times are: two seconds unless told (tests
+    // that wait for the file system's clock between changes tell 0).
+    void setFileTimeStep(qint64 ns) { m_timeStepNs = ns; }
 
     // What `decode` makes of a file's bytes (of no bytes when the file is
     // missing). Every decoding function keeps its own values; a value stays
@@ -65,8 +72,11 @@ private:
     struct Entry
     {
         bool known = false;
-        bool settled = false; // the stamp vouches for the value
+        // Whether `stamp` is the file's as its value was read; until the next
+        // gathering's look, only the moment of the reading is known.
+        bool stamped = false;
         FileStamp stamp;
+        qint64 readNs = 0;
         T value;
     };
     template <typename T>
@@ -94,6 +104,7 @@ private:
     FolderReader m_reader;
     FolderListing m_listing;
     qint64 m_nowNs = 0;
+    qint64 m_timeStepNs = FileStamp::coarsestTimeNs;
     // By decoding function; a gathering uses one or two, so a short list.
     std::vector<std::pair<const void *, std::unique_ptr<Files>>> m_files;
 };
@@ -120,15 +131,22 @@ const T &FolderIndex::value(const QByteArray &fileName, T (*decode)(QByteArrayVi
         files.entries.emplace_back();
     Entry<T> &entry = files.entries[number];
     const char *name = fileName.constData(); // a QByteArray ends in a zero byte
-    if (entry.known && entry.settled && m_reader.stamp(name) == entry.stamp)
-        return entry.value;
+    if (entry.known) {
+        const FileStamp stamp = m_reader.stamp(name);
+        if (entry.stamped ? stamp == entry.stamp
+                          : stamp.exists() && stamp.unchangedSince(entry.readNs, m_timeStepNs)) {
+            entry.stamp = stamp;
+            entry.stamped = true;
+            return entry.value;
+        }
+    }
     QByteArrayView bytes;
-    FileStamp stamp;
-    const bool read = m_reader.read(name, bytes, stamp);
+    const bool read = m_reader.read(name, bytes);
     entry.value = decode(read ? bytes : QByteArrayView());
-    entry.stamp = read ? stamp : FileStamp();
     // A missing file stays missing until a stamp shows up.
-    entry.settled = !read || stamp.settledBefore(m_nowNs);
+    entry.stamped = !read;
+    entry.stamp = FileStamp();
+    entry.readNs = m_nowNs;
     entry.known = true;
     return entry.value;
 }

@@ -12,8 +12,9 @@ class FolderReader;
 class FolderListing
 {
 public:
-    // Lists the folder again unless the last listing still stands.
-    void refresh(const FolderReader &reader, qint64 nowNs);
+    // Lists the folder again unless the last listing still stands (see
+    // FileStamp::unchangedSince for the time step).
+    void refresh(const FolderReader &reader, qint64 nowNs, qint64 timeStepNs);
     bool contains(QByteArrayView name) const { return m_names.find(name) >= 0; }
 
 private:

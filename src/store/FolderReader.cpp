@@ -9,7 +9,7 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
 
@@ -53,31 +53,27 @@ int FolderReader::folder() const
     return m_folder;
 }
 
-bool FolderReader::read(const char *name, QByteArrayView &bytes, FileStamp &stamp)
+bool FolderReader::read(const char *name, QByteArrayView &bytes)
 {
     const int fd = ::openat(folder(), name, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    stamp = stampOf(st);
-    // One byte more than the size: a short read then tells the end without
-    // another call, and a file that grew meanwhile is still read whole.
-    if (m_buffer.size() < st.st_size + 1)
-        m_buffer.resize(std::max(qsizetype(st.st_size) + 1, qsizetype(1) << 16));
+    if (m_buffer.isEmpty())
+        m_buffer.resize(1 << 16);
+    // Read to the end, as the files are small: no look at the file's size,
+    // which costs more than the last, empty read.
     qsizetype filled = 0;
     for (;;) {
         if (filled == m_buffer.size())
             m_buffer.resize(m_buffer.size() * 2);
         const ssize_t got = ::read(fd, m_buffer.data() + filled, size_t(m_buffer.size() - filled));
+        if (got < 0 && filled == 0 && errno == EISDIR) {
+            ::close(fd);
+            return false;
+        }
         if (got <= 0)
             break;
         filled += got;
-        if (filled < m_buffer.size() && filled >= st.st_size && S_ISREG(st.st_mode))
-            break;
     }
     ::close(fd);
     bytes = QByteArrayView(m_buffer.constData(), filled);

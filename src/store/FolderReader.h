@@ -23,7 +23,7 @@ public:
     // Reads a whole file; false when it cannot be opened or is a folder (as
     // QFile refuses it). The bytes stay valid until the next read. A failed
     // read keeps what came before it, so a damaged file reads like a short one.
-    bool read(const char *name, QByteArrayView &bytes, FileStamp &stamp);
+    bool read(const char *name, QByteArrayView &bytes);
 
     // The stamp of a file; a missing one when it cannot be looked at.
     FileStamp stamp(const char *name) const;
