@@ -49,6 +49,11 @@ struct OpenCard
     CardFields job;
 
     QString jobCardName() const { return FileNames::jobCard(cardKey, jobNumber); }
+    QString nameKey() const
+    {
+        return cardKey.isEmpty() ? QString()
+                                 : cardKey.chopped(FileNames::kindSuffix(kind).size());
+    }
 };
 
 // The registry: both lists, the contact card and the job card of the open
