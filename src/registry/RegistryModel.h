@@ -6,6 +6,7 @@
 #include "shell/ScrolledRows.h"
 #include "shell/WindowModel.h"
 #include "store/FileNames.h"
+#include "store/FiscalData.h"
 #include "store/NameList.h"
 #include "store/RegistryFiles.h"
 
@@ -131,6 +132,12 @@ public:
     void check();     // controlla
 
     // Job card.
+    // The customer's data for the electronic invoice (kind, recipient code,
+    // certified e-mail, postal code, province), in a companion file of the
+    // contact card: read with it, saved with it.
+    const CustomerFiscalData &fiscal() const { return m_fiscal; }
+    void setFiscal(const CustomerFiscalData &fiscal) { m_fiscal = fiscal; }
+
     const CardFields &job() const { return m_job; }
     void setJobField(int field, const QString &text);
     int jobNumber() const { return m_jobNumber; }
@@ -188,6 +195,7 @@ private:
     std::array<ScrolledRows, 2> m_scroll{listRows, listRows};
     std::array<std::array<bool, visibleRows>, 2> m_options{};
     CardFields m_contact;
+    CustomerFiscalData m_fiscal;
     CardFields m_job;
     CardFields m_pasteBuffer;
     bool m_pasteEnabled = false;
