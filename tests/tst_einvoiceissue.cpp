@@ -102,9 +102,7 @@ private slots:
         QVERIFY2(s.dialogs.shown().isEmpty(), qPrintable(s.dialogs.lastText()));
         QCOMPARE(s.electronic(), QStringList{firstFile});
         QCOMPARE(s.documents().size(), 1);
-        QCOMPARE(s.ledger().stepHint(),
-                 QStringLiteral("la fattura n.3/07 è stata archiviata con la fattura elettronica ") +
-                     firstFile);
+        QCOMPARE(s.ledger().stepHint(), QStringLiteral("la fattura n.3/07 è stata archiviata"));
         QVERIFY(validates(s.dir->filePath(QStringLiteral("fatture elettroniche/") + firstFile)));
         const QByteArray xml = s.electronicFile(firstFile);
         QCOMPARE(ExchangeChecks::findings(xml), QStringList());

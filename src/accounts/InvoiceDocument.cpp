@@ -61,7 +61,7 @@ void InvoiceDocument::compose(DocumentBuilder &document, const IncomeRow &row,
          row.iv},
         {withheld ? QStringLiteral("e) ritenuta ") + m_studio.perrit + QStringLiteral("% su a")
                   : QString(),
-         row.rit},
+         withheld ? row.rit : QString()},
         {QStringLiteral("totale fattura"), row.acc},
     };
     for (int r = 0; r < 7; ++r) {

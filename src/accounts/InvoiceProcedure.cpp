@@ -59,15 +59,13 @@ void InvoiceProcedure::issue(int row)
     const bool saved = m_ledger.saveIncome();
     // The electronic invoice follows the numbered, saved invoice; its
     // refusal leaves the number and the document as they are.
-    const QString electronic = saved ? electronicInvoice(row) : QString();
+    if (saved)
+        electronicInvoice(row);
     if (!written)
         tellNotWritten(number, saved);
     else if (saved)
         m_ledger.setStepHint(QStringLiteral("la fattura n.") + number +
-                          QStringLiteral(" è stata archiviata") +
-                          (electronic.isEmpty() ? QString()
-                                                : QStringLiteral(" con la fattura elettronica ") +
-                                                      electronic));
+                          QStringLiteral(" è stata archiviata"));
     else
         m_ledger.setStepHint(QStringLiteral("la fattura n.") + number +
                           QStringLiteral(" non è stata archiviata: salvare le entrate"));
