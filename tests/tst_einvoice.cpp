@@ -259,6 +259,55 @@ private slots:
         }
     }
 
+    // The checker itself: a produced file, spoiled in one place, is caught
+    // by the control that guards that place.
+    void theCheckerCatchesWhatTheSystemRejects_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("VAT not taxable x rate") << "<Imposta>252.46<" << "<Imposta>252.56<" << "00421";
+        QTest::newRow("summary not the lines") << "<ImponibileImporto>100.00<"
+                                               << "<ImponibileImporto>101.00<" << "00422";
+        QTest::newRow("line total not unit price") << "<PrezzoTotale>100.00<"
+                                                   << "<PrezzoTotale>100.50<" << "00423";
+        QTest::newRow("rate 0 without nature") << "<Natura>N1</Natura>" << "" << "00400";
+        QTest::newRow("withholding data missing") << "<CausalePagamento>A</CausalePagamento>"
+                                                  << "" << "";
+        QTest::newRow("recipient code of six") << ">ABC1234<" << ">ABC123<" << "00427";
+        QTest::newRow("buyer VAT check digit") << "<IdCodice>12345678903<"
+                                               << "<IdCodice>12345678901<" << "00305";
+    }
+
+    void theCheckerCatchesWhatTheSystemRejects()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, control);
+        QTemporaryDir dir;
+        Case c;
+        c.total = QStringLiteral("1.500,00");
+        c.expenses = QStringLiteral("100");
+        EInvoiceRequest request = requestOf(c);
+        fillFigures(request, c, computed(c, request));
+        const auto outcome = ElectronicInvoice::write(request, dir.path());
+        QFile file(outcome.path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString xml = QString::fromUtf8(file.readAll());
+        QVERIFY(xml.contains(from));
+        if (control.isEmpty()) {
+            // Without its cause the withholding block is not valid: drop it whole.
+            const qsizetype start = xml.indexOf(QStringLiteral("<DatiRitenuta>"));
+            const qsizetype end = xml.indexOf(QStringLiteral("</DatiRitenuta>")) + 15;
+            xml.remove(start, end - start);
+            control = QStringLiteral("00411");
+        } else {
+            xml.replace(from, to);
+        }
+        const QStringList found = ExchangeChecks::findings(xml.toUtf8());
+        QVERIFY2(!found.filter(control).isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
     void aPersonIsNamedBySurnameAndFirstName()
     {
         QTemporaryDir dir;
