@@ -307,7 +307,7 @@ void RegistryModel::saveAsNew(NameKind kind)
     if (workspace().reportWrite(RegistryFiles::writeLists(folder, m_lists[0], m_lists[1]))) {
         m_cardKey = FileNames::cardKey(name, kind);
         if (workspace().reportWrite(RegistryFiles::writeContactCard(folder, name, m_contact)))
-            workspace().reportWrite(FiscalFiles::writeCustomer(folder, name, m_fiscal));
+            saveFiscal(name);
     } else {
         // Not in the files, not in the list: saving again must not find it.
         names.remove(names.count());
@@ -331,9 +331,18 @@ void RegistryModel::saveChanges()
     }
     const DataFolder &folder = workspace().dataFolder();
     if (workspace().reportWrite(RegistryFiles::writeContactCard(folder, name, m_contact)) &&
-        workspace().reportWrite(FiscalFiles::writeCustomer(folder, name, m_fiscal)))
+        saveFiscal(name))
         workspace().reportWrite(RegistryFiles::writeLists(folder, m_lists[0], m_lists[1]));
     readLists();
+}
+
+bool RegistryModel::saveFiscal(const QString &nameKey)
+{
+    // A name never given electronic invoice data gets no companion file.
+    const DataFolder &folder = workspace().dataFolder();
+    if (m_fiscal == CustomerFiscalData{} && !folder.exists(FiscalFiles::customerFileName(nameKey)))
+        return true;
+    return workspace().reportWrite(FiscalFiles::writeCustomer(folder, nameKey, m_fiscal));
 }
 
 void RegistryModel::copy()

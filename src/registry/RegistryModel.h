@@ -185,6 +185,9 @@ private:
     void showRows(NameKind kind);
     void showJobCard();
     void removeNameFiles(const QString &nameKey, NameKind kind);
+    // Writes the electronic invoice data of the name; true when written or
+    // nothing to write.
+    bool saveFiscal(const QString &nameKey);
     // Shows the refusal unless the condition holds; returns the condition.
     bool require(bool condition, Dialogs::Icon icon, const QString &refusal);
     // Shows the refusal when a text of the card holds a character the files

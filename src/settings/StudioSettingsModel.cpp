@@ -209,8 +209,12 @@ bool StudioSettingsModel::save()
     emit changed();
     if (!requireStorable())
         return false;
-    if (!StudioFile::write(workspace().dataFolder(), shown()) ||
-        !FiscalFiles::writeStudio(workspace().dataFolder(), m_fiscal)) {
+    const DataFolder &folder = workspace().dataFolder();
+    // A studio that never gave its electronic invoice data gets no companion file.
+    const bool fiscalToWrite =
+        m_fiscal != StudioFiscalData{} || folder.exists(FiscalFiles::studioFileName());
+    if (!StudioFile::write(folder, shown()) ||
+        (fiscalToWrite && !FiscalFiles::writeStudio(folder, m_fiscal))) {
         tell(Dialogs::Icon::Critical,
              QStringLiteral("Non è stato possibile archiviare i dati dello studio") +
                  Workspace::failedFile(workspace().dataFolder()) +
