@@ -271,7 +271,7 @@ void LedgerWindow::buildIncome()
     connect(m_saveIncome, &QPushButton::clicked, this, [this] { m_model.saveIncome(); });
     // Acts on the payment whose note is shown.
     m_electronic = button(frame, QStringLiteral("fattel"), QStringLiteral("fattura elettronica"),
-                          QRect(318, buttonTop, 130, 22));
+                          QRect(318, buttonTop, 130, 22), QString());
     connect(m_electronic, &QPushButton::clicked, this,
             [this] { m_model.writeElectronicInvoice(m_model.notePosition()); });
 }
