@@ -8,9 +8,9 @@ const QList<FiscalCode> &regimes()
         {QStringLiteral("RF01"), QStringLiteral("RF01 ordinario"), QStringLiteral("Regime ordinario")},
         {QStringLiteral("RF19"), QStringLiteral("RF19 forfettario"),
          QStringLiteral("Regime forfettario (art. 1, commi 54-89, L. 190/2014)")},
-        {QStringLiteral("RF02"), QStringLiteral("RF02 contribuenti minimi"),
+        {QStringLiteral("RF02"), QStringLiteral("RF02 minimi"),
          QStringLiteral("Regime dei contribuenti minimi (art. 1, c.96-117, L. 244/2007)")},
-        {QStringLiteral("RF17"), QStringLiteral("RF17 IVA per cassa"),
+        {QStringLiteral("RF17"), QStringLiteral("RF17 IVA cassa"),
          QStringLiteral("IVA per cassa (art. 32-bis, D.L. 83/2012)")},
         {QStringLiteral("RF18"), QStringLiteral("RF18 altro"), QStringLiteral("Altro")},
     };
@@ -20,12 +20,12 @@ const QList<FiscalCode> &regimes()
 const QList<FiscalCode> &funds()
 {
     static const QList<FiscalCode> list = {
-        {QStringLiteral("TC04"), QStringLiteral("TC04 ingegneri e arch."),
+        {QStringLiteral("TC04"), QStringLiteral("TC04 Inarcassa"),
          QStringLiteral("Cassa nazionale previdenza e assistenza ingegneri e architetti liberi "
                         "professionisti")},
         {QStringLiteral("TC03"), QStringLiteral("TC03 geometri"),
          QStringLiteral("Cassa previdenza e assistenza geometri")},
-        {QStringLiteral("TC17"), QStringLiteral("TC17 periti industriali"),
+        {QStringLiteral("TC17"), QStringLiteral("TC17 EPPI"),
          QStringLiteral("Ente previdenza periti industriali e periti industriali laureati (EPPI)")},
         {QStringLiteral("TC18"), QStringLiteral("TC18 EPAP"),
          QStringLiteral("Ente previdenza e assistenza pluricategoriale (EPAP): agronomi, "
@@ -33,11 +33,11 @@ const QList<FiscalCode> &funds()
         {QStringLiteral("TC22"), QStringLiteral("TC22 INPS"), QStringLiteral("INPS")},
         {QStringLiteral("TC01"), QStringLiteral("TC01 avvocati"),
          QStringLiteral("Cassa nazionale previdenza e assistenza avvocati e procuratori legali")},
-        {QStringLiteral("TC02"), QStringLiteral("TC02 commercialisti"),
+        {QStringLiteral("TC02"), QStringLiteral("TC02 commerc."),
          QStringLiteral("Cassa previdenza dottori commercialisti")},
         {QStringLiteral("TC06"), QStringLiteral("TC06 ragionieri"),
          QStringLiteral("Cassa nazionale previdenza e assistenza ragionieri e periti commerciali")},
-        {QStringLiteral("TC08"), QStringLiteral("TC08 consulenti lavoro"),
+        {QStringLiteral("TC08"), QStringLiteral("TC08 ENPACL"),
          QStringLiteral("Ente nazionale previdenza e assistenza consulenti del lavoro (ENPACL)")},
     };
     return list;
@@ -46,10 +46,10 @@ const QList<FiscalCode> &funds()
 const QList<FiscalCode> &payments()
 {
     static const QList<FiscalCode> list = {
-        {QStringLiteral("MP05"), QStringLiteral("MP05 bonifico"), QStringLiteral("bonifico")},
-        {QStringLiteral("MP01"), QStringLiteral("MP01 contanti"), QStringLiteral("contanti")},
-        {QStringLiteral("MP02"), QStringLiteral("MP02 assegno"), QStringLiteral("assegno")},
-        {QStringLiteral("MP08"), QStringLiteral("MP08 carta"), QStringLiteral("carta di pagamento")},
+        {QStringLiteral("MP05"), QStringLiteral("bonifico"), QStringLiteral("bonifico")},
+        {QStringLiteral("MP01"), QStringLiteral("contanti"), QStringLiteral("contanti")},
+        {QStringLiteral("MP02"), QStringLiteral("assegno"), QStringLiteral("assegno")},
+        {QStringLiteral("MP08"), QStringLiteral("carta"), QStringLiteral("carta di pagamento")},
     };
     return list;
 }
@@ -57,9 +57,9 @@ const QList<FiscalCode> &payments()
 const QList<FiscalCode> &forms()
 {
     static const QList<FiscalCode> list = {
-        {QStringLiteral("persona"), QStringLiteral("professionista"),
+        {QStringLiteral("persona"), QStringLiteral("individuale"),
          QStringLiteral("professionista persona fisica (ritenuta RT01)")},
-        {QStringLiteral("associazione"), QStringLiteral("associazione"),
+        {QStringLiteral("associazione"), QStringLiteral("associato"),
          QStringLiteral("associazione di professionisti, studio associato (ritenuta RT01)")},
         {QStringLiteral("societa"), QStringLiteral("società"),
          QStringLiteral("studio costituito in società (ritenuta RT02)")},

@@ -121,10 +121,8 @@ void RegistryWindow::buildContactCard()
                               QString::fromUtf8(f.label), QRect(6, y, 98, 19),
                               captionStyle(f.essential ? intenseYellow : paleYellow),
                               QString::fromUtf8(f.tooltip));
-        // The city shares its row with the postal code and the province.
-        QLineEdit *edit = CanvasControls::field(frame, QLatin1String(f.name),
-                                                QRect(106, y, i == RegistryModel::Cit ? 58 : 118, 20),
-                                                QString::fromUtf8(f.tooltip));
+        QLineEdit *edit = CanvasControls::field(
+            frame, QLatin1String(f.name), QRect(106, y, 118, 20), QString::fromUtf8(f.tooltip));
         connect(edit, &QLineEdit::textEdited, this,
                 [this, i](const QString &text) { m_model.setContactField(i, text); });
         m_contactFields[i] = edit;
@@ -173,13 +171,13 @@ void RegistryWindow::buildElectronicInvoiceData(QWidget *frame)
             changeFiscal([&](CustomerFiscalData &f) { f.*member = text; });
         });
     };
-    const int cityRow = 18 + RegistryModel::Cit * 23;
-    m_cap = CanvasControls::field(frame, QStringLiteral("cap"), QRect(166, cityRow, 34, 20),
+    // In the column of the buttons, where it has room.
+    m_cap = CanvasControls::field(frame, QStringLiteral("cap"), QRect(228, 233, 48, 18),
                                   QStringLiteral("CAP del cliente, cinque cifre (fattura "
                                                  "elettronica)"));
     m_cap->setPlaceholderText(QStringLiteral("CAP"));
     typed(m_cap, &CustomerFiscalData::cap);
-    m_provincia = CanvasControls::field(frame, QStringLiteral("prov"), QRect(202, cityRow, 22, 20),
+    m_provincia = CanvasControls::field(frame, QStringLiteral("prov"), QRect(280, 233, 28, 18),
                                         QStringLiteral("sigla della provincia del cliente"));
     m_provincia->setPlaceholderText(QStringLiteral("PR"));
     m_provincia->setMaxLength(2);
@@ -191,8 +189,8 @@ void RegistryWindow::buildElectronicInvoiceData(QWidget *frame)
     m_kind->setToolTip(QStringLiteral("il tipo di cliente: un consumatore privato non opera la "
                                       "ritenuta d'acconto; un'impresa, un ente o un "
                                       "professionista sì"));
-    m_kind->addItems({QStringLiteral("non indicato"), QStringLiteral("privato"),
-                      QStringLiteral("impresa/ente")});
+    m_kind->addItems({QStringLiteral("non indic."), QStringLiteral("privato"),
+                      QStringLiteral("impresa")});
     connect(m_kind, &QComboBox::activated, this, [this](int index) {
         changeFiscal([&](CustomerFiscalData &f) { f.kind = CustomerKind(index); });
     });
@@ -202,7 +200,7 @@ void RegistryWindow::buildElectronicInvoiceData(QWidget *frame)
     m_recipient->setPlaceholderText(QStringLiteral("cod. destinat."));
     m_recipient->setMaxLength(7);
     typed(m_recipient, &CustomerFiscalData::codiceDestinatario);
-    m_pec = CanvasControls::field(frame, QStringLiteral("pec"), QRect(228, 212, 80, 20),
+    m_pec = CanvasControls::field(frame, QStringLiteral("pec"), QRect(228, 211, 80, 20),
                                   QStringLiteral("l'indirizzo di posta elettronica certificata "
                                                  "del cliente, se non ha un codice destinatario"));
     m_pec->setPlaceholderText(QStringLiteral("PEC"));

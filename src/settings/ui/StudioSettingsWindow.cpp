@@ -91,7 +91,7 @@ void StudioSettingsWindow::buildIdentity()
         const FieldLook &look = identityFields[i];
         const int y = 18 + i * step;
         captionLabel(frame, look, QRect(6, y, 112, 18), look.field < Model::requiredIdentityFields);
-        const int width = look.field == Model::Cit ? 110 : look.field == Model::Piv ? 96 : 186;
+        const int width = look.field == Model::Cit ? 110 : look.field == Model::Piv ? 86 : 186;
         QLineEdit *edit =
             CanvasControls::field(frame, QLatin1String(look.name), QRect(122, y, width, 18));
         addField(look.field, edit);
@@ -124,7 +124,7 @@ void StudioSettingsWindow::buildElectronicInvoiceData(QWidget *frame, int top, i
         changeFiscal([&](StudioFiscalData &f) { f.provincia = typed; });
     });
     m_forma = CodeList::make(frame, QStringLiteral("forma"),
-                             QRect(222, top + Model::Piv * step, 86, 18), FiscalCodes::forms(),
+                             QRect(212, top + Model::Piv * step, 96, 18), FiscalCodes::forms(),
                              QStringLiteral("forma dello studio: decide la ritenuta d'acconto "
                                             "della fattura elettronica"),
                              [this](const QString &code) {
@@ -147,14 +147,14 @@ void StudioSettingsWindow::buildElectronicInvoiceData(QWidget *frame, int top, i
                           QRect(6, fundRow, 112, 18), CanvasControls::captionStyle(paleYellow),
                           QStringLiteral("il tipo di cassa previdenziale e la modalità di "
                                          "pagamento usuale, per la fattura elettronica"));
-    m_cassa = CodeList::make(frame, QStringLiteral("tipocassa"), QRect(122, fundRow, 98, 18),
+    m_cassa = CodeList::make(frame, QStringLiteral("tipocassa"), QRect(122, fundRow, 112, 18),
                              FiscalCodes::funds(),
                              QStringLiteral("il tipo della cassa nazionale di previdenza"),
                              [this](const QString &code) {
                                  changeFiscal([&](StudioFiscalData &f) { f.cassa = code; });
                              });
     m_pagamento = CodeList::make(frame, QStringLiteral("pagamento"),
-                                 QRect(222, fundRow, 86, 18), FiscalCodes::payments(),
+                                 QRect(238, fundRow, 70, 18), FiscalCodes::payments(),
                                  QStringLiteral("la modalità di pagamento usuale delle fatture"),
                                  [this](const QString &code) {
                                      changeFiscal(
