@@ -59,8 +59,9 @@ EInvoiceRequest requestOf(const Case &c)
     r.studio.percassa = c.fund;
     r.studio.periva = c.vat;
     r.studio.perrit = c.withholding;
-    r.studioFiscal = {c.regime, QStringLiteral("65121"), QStringLiteral("PE"),
-                      QStringLiteral("TC04"), c.forma, QStringLiteral("MP05")};
+    r.studioFiscal = {
+        c.regime, QStringLiteral("65121"), QStringLiteral("PE"), QStringLiteral("TC04"),
+        c.forma,  QStringLiteral("MP05")};
     if (c.kind == CustomerKind::Consumer) {
         r.customer[F::Nom] = QStringLiteral("Rezev Uroze");
         r.customer[F::Cod] = consumerCode;
@@ -160,7 +161,8 @@ private slots:
         Case expenses;
         expenses.total = QStringLiteral("1.500,00");
         expenses.expenses = QStringLiteral("100");
-        QTest::newRow("expenses outside VAT above 77,47") << expenses << "RT01" << true << "ABC1234";
+        QTest::newRow("expenses outside VAT above 77,47")
+            << expenses << "RT01" << true << "ABC1234";
         Case fewExpenses = expenses;
         fewExpenses.expenses = QStringLiteral("77,47");
         QTest::newRow("expenses outside VAT of exactly 77,47")
@@ -172,13 +174,14 @@ private slots:
         Case pec;
         pec.code.clear();
         pec.pec = QStringLiteral("amministrazione@pec.edilizia-rossi.it");
-        QTest::newRow("certified e-mail and no recipient code") << pec << "RT01" << false << "0000000";
+        QTest::newRow("certified e-mail and no recipient code")
+            << pec << "RT01" << false << "0000000";
         Case old;
         old.fund = QStringLiteral("2");
         old.vat = QStringLiteral("20");
         old.total = QStringLiteral("1.220,00");
-        QTest::newRow("the old percentages, a cent of rounding") << old << "RT01" << false
-                                                                 << "ABC1234";
+        QTest::newRow("the old percentages, a cent of rounding")
+            << old << "RT01" << false << "ABC1234";
     }
 
     void producedFilesValidateAndReconcile()
@@ -205,7 +208,8 @@ private slots:
         const auto tree = XmlTree::parse(xml);
         const XmlTree &e = *tree->find(QStringLiteral("FatturaElettronica"));
         const QString head = QStringLiteral("FatturaElettronicaHeader/");
-        const QString doc = QStringLiteral("FatturaElettronicaBody/DatiGenerali/DatiGeneraliDocumento/");
+        const QString doc =
+            QStringLiteral("FatturaElettronicaBody/DatiGenerali/DatiGeneraliDocumento/");
         const QString goods = QStringLiteral("FatturaElettronicaBody/DatiBeniServizi/");
         QCOMPARE(e.value(head + "DatiTrasmissione/ProgressivoInvio"), QStringLiteral("00001"));
         QCOMPARE(e.value(head + "DatiTrasmissione/CodiceDestinatario"), recipient);
@@ -266,17 +270,27 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("control");
-        QTest::newRow("VAT not taxable x rate") << "<Imposta>252.46<" << "<Imposta>252.56<" << "00421";
+        QTest::newRow("VAT not taxable x rate") << "<Imposta>252.46<"
+                                                << "<Imposta>252.56<"
+                                                << "00421";
         QTest::newRow("summary not the lines") << "<ImponibileImporto>100.00<"
-                                               << "<ImponibileImporto>101.00<" << "00422";
+                                               << "<ImponibileImporto>101.00<"
+                                               << "00422";
         QTest::newRow("line total not unit price") << "<PrezzoTotale>100.00<"
-                                                   << "<PrezzoTotale>100.50<" << "00423";
-        QTest::newRow("rate 0 without nature") << "<Natura>N1</Natura>" << "" << "00400";
+                                                   << "<PrezzoTotale>100.50<"
+                                                   << "00423";
+        QTest::newRow("rate 0 without nature") << "<Natura>N1</Natura>"
+                                               << ""
+                                               << "00400";
         QTest::newRow("withholding data missing") << "<CausalePagamento>A</CausalePagamento>"
-                                                  << "" << "";
-        QTest::newRow("recipient code of six") << ">ABC1234<" << ">ABC123<" << "00427";
+                                                  << ""
+                                                  << "";
+        QTest::newRow("recipient code of six") << ">ABC1234<"
+                                               << ">ABC123<"
+                                               << "00427";
         QTest::newRow("buyer VAT check digit") << "<IdCodice>12345678903<"
-                                               << "<IdCodice>12345678901<" << "00305";
+                                               << "<IdCodice>12345678901<"
+                                               << "00305";
     }
 
     void theCheckerCatchesWhatTheSystemRejects()
@@ -323,7 +337,8 @@ private slots:
         const auto tree = XmlTree::parse(file.readAll());
         const QString buyer = QStringLiteral("FatturaElettronica/FatturaElettronicaHeader/"
                                              "CessionarioCommittente/");
-        QCOMPARE(tree->value(buyer + "DatiAnagrafici/Anagrafica/Cognome"), QStringLiteral("De Luca"));
+        QCOMPARE(tree->value(buyer + "DatiAnagrafici/Anagrafica/Cognome"),
+                 QStringLiteral("De Luca"));
         QCOMPARE(tree->value(buyer + "DatiAnagrafici/Anagrafica/Nome"),
                  QStringLiteral("Maria Grazia"));
         QCOMPARE(tree->value(buyer + "Sede/Provincia"), QStringLiteral("PG"));
@@ -339,21 +354,36 @@ private slots:
         QTest::addColumn<QString>("named");
 
         QTest::newRow("no recipient code nor e-mail")
-            << "code" << "" << "codice destinatario o indirizzo PEC del cliente mancante";
+            << "code"
+            << ""
+            << "codice destinatario o indirizzo PEC del cliente mancante";
         QTest::newRow("customer VAT number failing its check digit")
-            << "customerVat" << "12345678901"
+            << "customerVat"
+            << "12345678901"
             << "partita IVA del cliente \"12345678901\" non valida";
         QTest::newRow("studio VAT number failing its check digit")
-            << "studioVat" << "01234567890" << "partita IVA dello studio \"01234567890\" non valida";
+            << "studioVat"
+            << "01234567890"
+            << "partita IVA dello studio \"01234567890\" non valida";
         QTest::newRow("tax code of the wrong form")
-            << "customerCode" << "RZVRZU70A01C745" << "codice fiscale del cliente \"RZVRZU70A01C745\"";
+            << "customerCode"
+            << "RZVRZU70A01C745"
+            << "codice fiscale del cliente \"RZVRZU70A01C745\"";
         QTest::newRow("tax code with a wrong check letter")
-            << "customerCode" << "RZVRZU70A01C745X" << "codice fiscale del cliente \"RZVRZU70A01C745X\"";
-        QTest::newRow("postal code of four digits") << "cap" << "6012"
-                                                    << "CAP del cliente mancante o non di cinque cifre";
-        QTest::newRow("no fiscal regime") << "regime" << "" << "regime fiscale dello studio non indicato";
+            << "customerCode"
+            << "RZVRZU70A01C745X"
+            << "codice fiscale del cliente \"RZVRZU70A01C745X\"";
+        QTest::newRow("postal code of four digits")
+            << "cap"
+            << "6012"
+            << "CAP del cliente mancante o non di cinque cifre";
+        QTest::newRow("no fiscal regime") << "regime"
+                                          << ""
+                                          << "regime fiscale dello studio non indicato";
         QTest::newRow("recipient code of six characters")
-            << "code" << "ABC123" << "codice destinatario del cliente \"ABC123\" non valido";
+            << "code"
+            << "ABC123"
+            << "codice destinatario del cliente \"ABC123\" non valido";
     }
 
     void refusalsNameTheDataAndWriteNothing()
@@ -416,7 +446,8 @@ private slots:
         const auto first = ElectronicInvoice::write(request, dir.path());
         const auto second = ElectronicInvoice::write(request, dir.path());
         QCOMPARE(QFileInfo(first.path).fileName(), QStringLiteral("IT") + studioVat + "_00008.xml");
-        QCOMPARE(QFileInfo(second.path).fileName(), QStringLiteral("IT") + studioVat + "_00009.xml");
+        QCOMPARE(QFileInfo(second.path).fileName(),
+                 QStringLiteral("IT") + studioVat + "_00009.xml");
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("earlier"));
         QVERIFY(!folder.write(QFileInfo(first.path).fileName(), "again"));
@@ -451,12 +482,24 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("surname");
         QTest::addColumn<QString>("firstName");
-        QTest::newRow("plain") << "Bianchi Mario" << "Bianchi" << "Mario";
-        QTest::newRow("two first names") << "Rossi Maria Grazia" << "Rossi" << "Maria Grazia";
-        QTest::newRow("particle") << "De Luca Mario" << "De Luca" << "Mario";
-        QTest::newRow("two particles") << "De La Cruz Ana" << "De La Cruz" << "Ana";
-        QTest::newRow("one word") << "Rossi" << "Rossi" << "";
-        QTest::newRow("a particle alone before the name") << "Di Mario" << "Di" << "Mario";
+        QTest::newRow("plain") << "Bianchi Mario"
+                               << "Bianchi"
+                               << "Mario";
+        QTest::newRow("two first names") << "Rossi Maria Grazia"
+                                         << "Rossi"
+                                         << "Maria Grazia";
+        QTest::newRow("particle") << "De Luca Mario"
+                                  << "De Luca"
+                                  << "Mario";
+        QTest::newRow("two particles") << "De La Cruz Ana"
+                                       << "De La Cruz"
+                                       << "Ana";
+        QTest::newRow("one word") << "Rossi"
+                                  << "Rossi"
+                                  << "";
+        QTest::newRow("a particle alone before the name") << "Di Mario"
+                                                          << "Di"
+                                                          << "Mario";
     }
 
     void namesPartIntoSurnameAndFirstName()

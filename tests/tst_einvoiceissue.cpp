@@ -42,9 +42,9 @@ struct Studio : TestStudio
     LedgerModel &ledger() { return session.ledger(); }
     void setRezev(CustomerKind kind, const QString &code)
     {
-        QVERIFY(FiscalFiles::writeCustomer(session.dataFolder(), QStringLiteral("Rezev Uroze"),
-                                           {kind, code, QString(), QStringLiteral("06012"),
-                                            QStringLiteral("PG")}));
+        QVERIFY(FiscalFiles::writeCustomer(
+            session.dataFolder(), QStringLiteral("Rezev Uroze"),
+            {kind, code, QString(), QStringLiteral("06012"), QStringLiteral("PG")}));
     }
     void openRezev()
     {
@@ -180,7 +180,8 @@ private slots:
         // Row 1 holds invoice 1/07, row 2 a payment not invoiced.
         s.ledger().writeElectronicInvoice(2);
         QCOMPARE(s.electronic(), QStringList());
-        QVERIFY(s.dialogs.lastText().contains(QStringLiteral("non ha ancora un numero di fattura")));
+        QVERIFY(
+            s.dialogs.lastText().contains(QStringLiteral("non ha ancora un numero di fattura")));
 
         s.dialogs.clear();
         s.ledger().writeElectronicInvoice(1);

@@ -76,7 +76,8 @@ private slots:
         QCOMPARE(p.in<QLineEdit>(registry, "coddest")->text(), QStringLiteral("ABC1234"));
         QCOMPARE(p.in<QLineEdit>(registry, "cap")->text(), QStringLiteral("06012"));
         QCOMPARE(p.in<QLineEdit>(registry, "prov")->text(), QStringLiteral("PG"));
-        QCOMPARE(p.in<QComboBox>(registry, "tipocliente")->currentText(), QStringLiteral("impresa"));
+        QCOMPARE(p.in<QComboBox>(registry, "tipocliente")->currentText(),
+                 QStringLiteral("impresa"));
 
         p.choose(registry, QStringLiteral("tipocliente"), 1);
         p.type(registry, QStringLiteral("coddest"), QString());
@@ -91,14 +92,16 @@ private slots:
         Program p;
         p.in<QAction>(p.window("anagrafica"), QStringLiteral("fin1"))->trigger();
         QWidget *studio = p.window("datistudio");
-        QCOMPARE(p.in<QComboBox>(studio, "regime")->currentText(), QStringLiteral("RF01 ordinario"));
-        QCOMPARE(p.in<QComboBox>(studio, "tipocassa")->currentText(), QStringLiteral("TC04 Inarcassa"));
+        QCOMPARE(p.in<QComboBox>(studio, "regime")->currentText(),
+                 QStringLiteral("RF01 ordinario"));
+        QCOMPARE(p.in<QComboBox>(studio, "tipocassa")->currentText(),
+                 QStringLiteral("TC04 Inarcassa"));
         QCOMPARE(p.in<QComboBox>(studio, "forma")->currentText(), QStringLiteral("individuale"));
         QCOMPARE(p.in<QLineEdit>(studio, "cap")->text(), QStringLiteral("65121"));
 
-        p.choose(studio, QStringLiteral("regime"), 1);  // RF19
+        p.choose(studio, QStringLiteral("regime"), 1);    // RF19
         p.choose(studio, QStringLiteral("tipocassa"), 1); // TC03
-        p.choose(studio, QStringLiteral("forma"), 2);   // società
+        p.choose(studio, QStringLiteral("forma"), 2);     // società
         p.type(studio, QStringLiteral("cap"), QStringLiteral("06012"));
         p.type(studio, QStringLiteral("prov"), QStringLiteral("PG"));
         p.in<QAction>(studio, QStringLiteral("Toolbar1_2"))->trigger();

@@ -26,8 +26,8 @@ private slots:
         QVERIFY(model.save());
         QVERIFY(!s.session.dataFolder().exists(FiscalFiles::studioFileName()));
 
-        const StudioFiscalData data{QStringLiteral("RF19"), QStringLiteral("65121"),
-                                    QStringLiteral("PE"),   QStringLiteral("TC03"),
+        const StudioFiscalData data{QStringLiteral("RF19"),    QStringLiteral("65121"),
+                                    QStringLiteral("PE"),      QStringLiteral("TC03"),
                                     QStringLiteral("persona"), QStringLiteral("MP05")};
         model.setFiscal(data);
         QVERIFY(model.save());
@@ -69,8 +69,8 @@ private slots:
         registry.select(NameKind::Customer, 1);
         QCOMPARE(registry.fiscal(), CustomerFiscalData{});
         registry.saveChanges();
-        QVERIFY(!s.session.dataFolder().exists(FiscalFiles::customerFileName(
-            QStringLiteral("Bianchi Anna"))));
+        QVERIFY(!s.session.dataFolder().exists(
+            FiscalFiles::customerFileName(QStringLiteral("Bianchi Anna"))));
         registry.select(NameKind::Customer, 2);
         QCOMPARE(registry.fiscal(), changed);
         registry.clearCard();

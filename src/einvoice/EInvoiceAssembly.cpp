@@ -161,7 +161,8 @@ void EInvoiceAssembly::checkFigures()
     const bool fundFits = std::llabs(n.fund - centsOf(n.taxable * r.fund / 100)) <= 1;
     const bool vatFits = std::llabs(n.vat - centsOf((n.taxable + n.fund) * r.vat / 100)) <= 1;
     const bool withholdingFits =
-        n.withholding == 0 || std::llabs(n.withholding - centsOf(n.taxable * r.withholding / 100)) <= 1;
+        n.withholding == 0 ||
+        std::llabs(n.withholding - centsOf(n.taxable * r.withholding / 100)) <= 1;
     const qint64 rounding = n.total - (n.taxable + n.expenses + n.fund + n.vat);
     if (!fundFits || !vatFits || !withholdingFits || std::llabs(rounding) > 2 || n.taxable < 0 ||
         n.expenses < 0)
@@ -231,15 +232,15 @@ void EInvoiceAssembly::assemble()
     const double vatRate = flat ? 0 : q.rates.vat;
     const QString workNature = flat ? flatRateNature : QString();
     const QString work = LatinText::of(q.work, 1000);
-    c.lines.append({work.isEmpty() ? QStringLiteral("Prestazione professionale") : work,
-                    n.taxable, vatRate, workNature, n.withholding != 0});
+    c.lines.append({work.isEmpty() ? QStringLiteral("Prestazione professionale") : work, n.taxable,
+                    vatRate, workNature, n.withholding != 0});
     if (n.expenses != 0)
         c.lines.append({QStringLiteral("Spese anticipate in nome e per conto del cliente "
                                        "(art. 15 DPR 633/1972)"),
                         n.expenses, 0, advancedExpensesNature, false});
     if (n.fund != 0)
-        c.fund = EInvoiceFund{q.studioFiscal.cassa, q.rates.fund, n.fund, n.taxable, vatRate,
-                              workNature};
+        c.fund = EInvoiceFund{
+            q.studioFiscal.cassa, q.rates.fund, n.fund, n.taxable, vatRate, workNature};
 
     const QString flatReference = QStringLiteral("Regime forfettario, art. 1, commi 54-89, "
                                                  "L. 190/2014");
@@ -254,10 +255,10 @@ void EInvoiceAssembly::assemble()
                                 "dell'art. 1, comma 67, L. 190/2014.");
 
     if (n.withholding != 0)
-        c.withholding = EInvoiceWithholding{
-            q.studioFiscal.forma == QStringLiteral("societa") ? QStringLiteral("RT02")
-                                                               : QStringLiteral("RT01"),
-            n.withholding, q.rates.withholding};
+        c.withholding = EInvoiceWithholding{q.studioFiscal.forma == QStringLiteral("societa")
+                                                ? QStringLiteral("RT02")
+                                                : QStringLiteral("RT01"),
+                                            n.withholding, q.rates.withholding};
 
     qint64 outsideVat = 0;
     for (const EInvoiceSummary &s : c.summary) {

@@ -4,8 +4,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
-EInvoiceFolder::EInvoiceFolder(const QString &dataFolderPath) : m_dataFolderPath(dataFolderPath)
-{}
+EInvoiceFolder::EInvoiceFolder(const QString &dataFolderPath) : m_dataFolderPath(dataFolderPath) {}
 
 QString EInvoiceFolder::path() const
 {
@@ -20,7 +19,7 @@ QString EInvoiceFolder::fileName(const QString &vatNumber, const QString &progre
 QString EInvoiceFolder::nextProgressive(const QString &vatNumber) const
 {
     const QRegularExpression name(QStringLiteral("^IT") + QRegularExpression::escape(vatNumber) +
-                                  QStringLiteral("_([0-9]{5})\\.xml$"),
+                                      QStringLiteral("_([0-9]{5})\\.xml$"),
                                   QRegularExpression::CaseInsensitiveOption);
     int highest = 0;
     for (const QString &file : QDir(path()).entryList(QDir::Files)) {

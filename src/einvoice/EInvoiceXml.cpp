@@ -185,8 +185,8 @@ namespace EInvoiceXml {
 QString amount(qint64 cents)
 {
     const qint64 magnitude = cents < 0 ? -cents : cents;
-    return (cents < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / 100) +
-           u'.' + QStringLiteral("%1").arg(magnitude % 100, 2, 10, QChar(u'0'));
+    return (cents < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / 100) + u'.' +
+           QStringLiteral("%1").arg(magnitude % 100, 2, 10, QChar(u'0'));
 }
 
 QString rate(double percent)
@@ -199,7 +199,8 @@ QByteArray write(const EInvoiceContent &content, const QString &progressive)
     QByteArray out;
     Writer w(out);
     QXmlStreamWriter &xml = w.xml();
-    const QString ns = QStringLiteral("http://ivaservizi.agenziaentrate.gov.it/docs/xsd/fatture/v1.2");
+    const QString ns =
+        QStringLiteral("http://ivaservizi.agenziaentrate.gov.it/docs/xsd/fatture/v1.2");
     xml.writeStartDocument();
     xml.writeNamespace(ns, QStringLiteral("p"));
     xml.writeNamespace(QStringLiteral("http://www.w3.org/2000/09/xmldsig#"), QStringLiteral("ds"));

@@ -25,8 +25,9 @@ ElectronicInvoice::Outcome ElectronicInvoice::write(const EInvoiceRequest &reque
     if (progressive.isEmpty() ||
         !folder.write(name, EInvoiceXml::write(assembly.content(), progressive))) {
         return {false, QString(),
-                invoice + QStringLiteral(" non è stata scritta: verificare lo spazio su disco e i "
-                                         "permessi della cartella \"") +
+                invoice +
+                    QStringLiteral(" non è stata scritta: verificare lo spazio su disco e i "
+                                   "permessi della cartella \"") +
                     QDir::toNativeSeparators(folder.path()) + QStringLiteral("\".")};
     }
     return {true, QDir(folder.path()).absoluteFilePath(name), QString()};

@@ -27,8 +27,8 @@ QChar personCheckLetter(const QString &first15)
     // Values of the characters in the odd places (1st, 3rd, ...), for the
     // digits 0-9 and the letters A-Z alike (a digit counts as the letter of
     // its rank).
-    static const int odd[26] = {1,  0,  5,  7,  9,  13, 15, 17, 19, 21, 2,  4,  18,
-                                20, 11, 3,  6,  8,  12, 14, 16, 10, 22, 25, 24, 23};
+    static const int odd[26] = {1,  0,  5, 7, 9, 13, 15, 17, 19, 21, 2,  4,  18,
+                                20, 11, 3, 6, 8, 12, 14, 16, 10, 22, 25, 24, 23};
     int sum = 0;
     for (int i = 0; i < 15; ++i) {
         const QChar c = first15[i];

@@ -5,7 +5,8 @@ namespace FiscalCodes {
 const QList<FiscalCode> &regimes()
 {
     static const QList<FiscalCode> list = {
-        {QStringLiteral("RF01"), QStringLiteral("RF01 ordinario"), QStringLiteral("Regime ordinario")},
+        {QStringLiteral("RF01"), QStringLiteral("RF01 ordinario"),
+         QStringLiteral("Regime ordinario")},
         {QStringLiteral("RF19"), QStringLiteral("RF19 forfettario"),
          QStringLiteral("Regime forfettario (art. 1, commi 54-89, L. 190/2014)")},
         {QStringLiteral("RF02"), QStringLiteral("RF02 minimi"),

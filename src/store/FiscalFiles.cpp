@@ -72,8 +72,7 @@ CustomerFiscalData readCustomer(const DataFolder &folder, const QString &nameKey
     return read ? data : CustomerFiscalData{};
 }
 
-bool writeCustomer(const DataFolder &folder, const QString &nameKey,
-                   const CustomerFiscalData &data)
+bool writeCustomer(const DataFolder &folder, const QString &nameKey, const CustomerFiscalData &data)
 {
     return folder.write(customerFileName(nameKey), [&](RecordWriter &writer) {
         writer.text(kindText(data.kind));

@@ -58,7 +58,8 @@ QStringList findings(const QByteArray &invoiceXml)
     const QString goods = QStringLiteral("FatturaElettronicaBody/DatiBeniServizi/");
 
     // 00427: with FPR12 the recipient code has seven characters.
-    const QString code = invoice->value(header + QStringLiteral("DatiTrasmissione/CodiceDestinatario"));
+    const QString code =
+        invoice->value(header + QStringLiteral("DatiTrasmissione/CodiceDestinatario"));
     if (code.size() != 7)
         out << QStringLiteral("00427: CodiceDestinatario not of 7 characters");
     // 00426: a certified address goes only with the code 0000000.
@@ -68,8 +69,8 @@ QStringList findings(const QByteArray &invoiceXml)
 
     // The tax identifiers and their check characters (controls 00300-00306
     // on the seller's and the buyer's identifiers).
-    for (const QString &party : {QStringLiteral("CedentePrestatore"),
-                                 QStringLiteral("CessionarioCommittente")}) {
+    for (const QString &party :
+         {QStringLiteral("CedentePrestatore"), QStringLiteral("CessionarioCommittente")}) {
         const QString data = header + party + QStringLiteral("/DatiAnagrafici/");
         const QString vat = invoice->value(data + QStringLiteral("IdFiscaleIVA/IdCodice"));
         const QString cf = invoice->value(data + QStringLiteral("CodiceFiscale"));
@@ -79,16 +80,20 @@ QStringList findings(const QByteArray &invoiceXml)
             out << QStringLiteral("00306: ") + party + QStringLiteral(" tax code ") + cf;
     }
     // 00417: the buyer has a VAT number or a tax code.
-    if (!invoice->has(header + QStringLiteral("CessionarioCommittente/DatiAnagrafici/IdFiscaleIVA")) &&
-        !invoice->has(header + QStringLiteral("CessionarioCommittente/DatiAnagrafici/CodiceFiscale")))
+    if (!invoice->has(header +
+                      QStringLiteral("CessionarioCommittente/DatiAnagrafici/IdFiscaleIVA")) &&
+        !invoice->has(header +
+                      QStringLiteral("CessionarioCommittente/DatiAnagrafici/CodiceFiscale")))
         out << QStringLiteral("00417: buyer without IdFiscaleIVA and CodiceFiscale");
 
     // 00425: the invoice number holds at least one digit.
-    if (!invoice->value(document + QStringLiteral("Numero")).contains(QRegularExpression(QStringLiteral("[0-9]"))))
+    if (!invoice->value(document + QStringLiteral("Numero"))
+             .contains(QRegularExpression(QStringLiteral("[0-9]"))))
         out << QStringLiteral("00425: Numero without digits");
 
     const QList<const XmlTree *> lines = invoice->all(goods + QStringLiteral("DettaglioLinee"));
-    const QList<const XmlTree *> funds = invoice->all(document + QStringLiteral("DatiCassaPrevidenziale"));
+    const QList<const XmlTree *> funds =
+        invoice->all(document + QStringLiteral("DatiCassaPrevidenziale"));
     const QList<const XmlTree *> summaries = invoice->all(goods + QStringLiteral("DatiRiepilogo"));
     const bool withholdingData = invoice->has(document + QStringLiteral("DatiRitenuta"));
     bool withheldLine = false;
@@ -103,12 +108,14 @@ QStringList findings(const QByteArray &invoiceXml)
                        number(line->value(QStringLiteral("PrezzoTotale")))))
             out << QStringLiteral("00423: PrezzoTotale of line ") +
                        line->value(QStringLiteral("NumeroLinea"));
-        checkNature(line, QStringLiteral("00400"), QStringLiteral("00401"), QStringLiteral("line"), out);
+        checkNature(line, QStringLiteral("00400"), QStringLiteral("00401"), QStringLiteral("line"),
+                    out);
         withheldLine |= line->value(QStringLiteral("Ritenuta")) == QStringLiteral("SI");
         expected[key(line)] += number(line->value(QStringLiteral("PrezzoTotale")));
     }
     for (const XmlTree *fund : funds) {
-        checkNature(fund, QStringLiteral("00413"), QStringLiteral("00414"), QStringLiteral("fund"), out);
+        checkNature(fund, QStringLiteral("00413"), QStringLiteral("00414"), QStringLiteral("fund"),
+                    out);
         withheldFund |= fund->value(QStringLiteral("Ritenuta")) == QStringLiteral("SI");
         expected[key(fund)] += number(fund->value(QStringLiteral("ImportoContributoCassa")));
     }
