@@ -83,9 +83,10 @@ void InvoiceDocument::compose(DocumentBuilder &document, const IncomeRow &row,
     if (!m_terms.vat) {
         document.setParagraphFontSize(10);
         document.setParagraphText(
-            cr + QStringLiteral("Operazione in franchigia da IVA ai sensi dell'art. 1, commi da 54 "
-                                "a 89, della legge n. 190/2014 (regime forfettario), non soggetta "
-                                "a ritenuta d'acconto ai sensi del comma 67 dello stesso articolo."));
+            cr +
+            QStringLiteral("Operazione in franchigia da IVA ai sensi dell'art. 1, commi da 54 "
+                           "a 89, della legge n. 190/2014 (regime forfettario), non soggetta "
+                           "a ritenuta d'acconto ai sensi del comma 67 dello stesso articolo."));
     }
     document.alignColumn(2, Alignment::Right);
 }

@@ -98,25 +98,27 @@ QString InvoiceProcedure::electronicInvoice(int row)
     request.studio = m_workspace.studio();
     request.studioFiscal = studioFiscal();
     request.customer = m_ledger.contact();
-    request.customerFiscal = FiscalFiles::readCustomer(m_workspace.dataFolder(), m_ledger.nameKey());
+    request.customerFiscal =
+        FiscalFiles::readCustomer(m_workspace.dataFolder(), m_ledger.nameKey());
     request.work = m_ledger.job()[RegistryModel::Lav];
     request.number = invoice.nf;
     const std::optional<int> year = InvoiceNumbering::paymentYear(invoice.datacc);
-    request.date = QDate(year.value_or(0), invoice.datacc.mid(3, 2).toInt(),
-                         invoice.datacc.left(2).toInt());
-    const auto cents = [](const QString &amount) { return LedgerAmount::cents(amount).value_or(0); };
-    request.figures = {cents(invoice.acc), cents(invoice.impon), cents(invoice.spe),
-                       cents(invoice.cass),  cents(invoice.iv),    cents(invoice.rit)};
-    const InvoicePercentages rates = InvoicePercentages::of(
-        request.studio, request.studioFiscal, request.customerFiscal.kind);
+    request.date =
+        QDate(year.value_or(0), invoice.datacc.mid(3, 2).toInt(), invoice.datacc.left(2).toInt());
+    const auto cents = [](const QString &amount) {
+        return LedgerAmount::cents(amount).value_or(0);
+    };
+    request.figures = {cents(invoice.acc),  cents(invoice.impon), cents(invoice.spe),
+                       cents(invoice.cass), cents(invoice.iv),    cents(invoice.rit)};
+    const InvoicePercentages rates =
+        InvoicePercentages::of(request.studio, request.studioFiscal, request.customerFiscal.kind);
     request.rates = {rates.fund, rates.vat, rates.withholding};
 
     const ElectronicInvoice::Outcome outcome =
         request.date.isValid()
             ? ElectronicInvoice::write(request, m_workspace.dataFolder().path())
             : ElectronicInvoice::Outcome{false, QString(),
-                                         QStringLiteral("La fattura elettronica n. ") +
-                                             invoice.nf +
+                                         QStringLiteral("La fattura elettronica n. ") + invoice.nf +
                                              QStringLiteral(" non è stata scritta: la data del "
                                                             "pagamento non è una data valida.")};
     if (!outcome.written) {

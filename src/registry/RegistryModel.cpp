@@ -154,7 +154,7 @@ void RegistryModel::select(NameKind kind, int row)
     if (!card) {
         m_nameEnabled = true;
         m_contact = {};
-    m_fiscal = {};
+        m_fiscal = {};
         m_job = {};
         m_cardKey.clear();
         emit changed();

@@ -52,8 +52,7 @@ struct OpenCard
     QString jobCardName() const { return FileNames::jobCard(cardKey, jobNumber); }
     QString nameKey() const
     {
-        return cardKey.isEmpty() ? QString()
-                                 : cardKey.chopped(FileNames::kindSuffix(kind).size());
+        return cardKey.isEmpty() ? QString() : cardKey.chopped(FileNames::kindSuffix(kind).size());
     }
 };
 

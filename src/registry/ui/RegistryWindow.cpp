@@ -189,8 +189,8 @@ void RegistryWindow::buildElectronicInvoiceData(QWidget *frame)
     m_kind->setToolTip(QStringLiteral("il tipo di cliente: un consumatore privato non opera la "
                                       "ritenuta d'acconto; un'impresa, un ente o un "
                                       "professionista sì"));
-    m_kind->addItems({QStringLiteral("non indic."), QStringLiteral("privato"),
-                      QStringLiteral("impresa")});
+    m_kind->addItems(
+        {QStringLiteral("non indic."), QStringLiteral("privato"), QStringLiteral("impresa")});
     connect(m_kind, &QComboBox::activated, this, [this](int index) {
         changeFiscal([&](CustomerFiscalData &f) { f.kind = CustomerKind(index); });
     });

@@ -136,29 +136,26 @@ void StudioSettingsWindow::buildElectronicInvoiceData(QWidget *frame, int top, i
                           QRect(6, regimeRow, 112, 18), CanvasControls::captionStyle(paleYellow),
                           QStringLiteral("il regime fiscale dello studio, per la fattura "
                                          "elettronica"));
-    m_regime = CodeList::make(frame, QStringLiteral("regime"), QRect(122, regimeRow, 186, 18),
-                              FiscalCodes::regimes(),
-                              QStringLiteral("il regime fiscale dello studio"),
-                              [this](const QString &code) {
-                                  changeFiscal([&](StudioFiscalData &f) { f.regime = code; });
-                              });
+    m_regime = CodeList::make(
+        frame, QStringLiteral("regime"), QRect(122, regimeRow, 186, 18), FiscalCodes::regimes(),
+        QStringLiteral("il regime fiscale dello studio"), [this](const QString &code) {
+            changeFiscal([&](StudioFiscalData &f) { f.regime = code; });
+        });
     const int fundRow = regimeRow + step;
     CanvasControls::label(frame, QStringLiteral("lblcassa"), QStringLiteral("cassa e pagamento"),
                           QRect(6, fundRow, 112, 18), CanvasControls::captionStyle(paleYellow),
                           QStringLiteral("il tipo di cassa previdenziale e la modalità di "
                                          "pagamento usuale, per la fattura elettronica"));
-    m_cassa = CodeList::make(frame, QStringLiteral("tipocassa"), QRect(122, fundRow, 112, 18),
-                             FiscalCodes::funds(),
-                             QStringLiteral("il tipo della cassa nazionale di previdenza"),
-                             [this](const QString &code) {
-                                 changeFiscal([&](StudioFiscalData &f) { f.cassa = code; });
-                             });
-    m_pagamento = CodeList::make(frame, QStringLiteral("pagamento"),
-                                 QRect(238, fundRow, 70, 18), FiscalCodes::payments(),
+    m_cassa = CodeList::make(
+        frame, QStringLiteral("tipocassa"), QRect(122, fundRow, 112, 18), FiscalCodes::funds(),
+        QStringLiteral("il tipo della cassa nazionale di previdenza"), [this](const QString &code) {
+            changeFiscal([&](StudioFiscalData &f) { f.cassa = code; });
+        });
+    m_pagamento = CodeList::make(frame, QStringLiteral("pagamento"), QRect(238, fundRow, 70, 18),
+                                 FiscalCodes::payments(),
                                  QStringLiteral("la modalità di pagamento usuale delle fatture"),
                                  [this](const QString &code) {
-                                     changeFiscal(
-                                         [&](StudioFiscalData &f) { f.pagamento = code; });
+                                     changeFiscal([&](StudioFiscalData &f) { f.pagamento = code; });
                                  });
 }
 
