@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth
   libreoffice-writer-nogui poppler-utils
+  libxml2-utils
 )
 
 missing=()
