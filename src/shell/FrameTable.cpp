@@ -92,10 +92,21 @@ QList<WindowSpec> buildWindows()
                       "guidalavorative", question("Fasi lavorative"),
                       Reach::RegistryShownThenChecked};
     phases.toolbar = {A::FileSave, A::ToolbarPrint, A::ToolbarPrint, A::EditClear, A::EditClear};
+    // The print button (stampadati) and the way back stand beside the step hint.
+    phases.bottom.passo = {6, 374, 222, 22};
+    phases.bottom.exitObjectName = "cmdesci";
+    phases.forward = ForwardButton{"indietro", "A&nagrafica",
+                                   "cliccare per visualizzare la finestra Anagrafica",
+                                   {292, 374, 62, 22}, A::Fin2};
+    phases.printCaption = "S&tampa dati finestra";
 
     WindowSpec letters{WindowId::Letters, "lettere", "Gestrum: corrispondenza", "guidalettere",
                        question("Corrispondenza"), Reach::RecordedPointThenChecked};
     letters.toolbar = {A::FileSave, A::ToolbarPrint, A::ToolbarPrint, A::EditCheck, A::EditClear};
+    letters.bottom.passo = {6, 374, 282, 22};
+    letters.forward = ForwardButton{"indietro", "A&nagrafica",
+                                    "cliccare per visualizzare la finestra Anagrafica",
+                                    {292, 374, 62, 22}, A::Fin2};
 
     WindowSpec ledger{WindowId::Ledger, "acconti", "Gestrum: entrate e uscite", "guidaacconti",
                       question("Entrate e uscite"), Reach::RecordedPointThenChecked};

@@ -2,6 +2,8 @@
 
 #include "accounts/ui/LedgerWindow.h"
 #include "app/Session.h"
+#include "letters/ui/LetterBookWindow.h"
+#include "phases/ui/PhaseSheetWindow.h"
 #include "registry/RegistryModel.h"
 #include "registry/ui/RegistryWindow.h"
 #include "settings/ui/StudioSettingsWindow.h"
@@ -11,7 +13,8 @@ namespace WindowCatalogue {
 
 QList<WindowId> built()
 {
-    return {WindowId::Studio, WindowId::Registry, WindowId::Ledger};
+    return {WindowId::Studio, WindowId::Registry, WindowId::Phases, WindowId::Letters,
+            WindowId::Ledger};
 }
 
 void registerWindows(WindowManager &windows, Session &session, const QList<WindowId> &which)
@@ -34,9 +37,21 @@ void registerWindows(WindowManager &windows, Session &session, const QList<Windo
                 return window;
             });
             break;
+        case WindowId::Phases:
+            windows.registerWindow(id, [&windows, &session] {
+                return new PhaseSheetWindow(windows, session.phases());
+            });
+            break;
+        case WindowId::Letters:
+            windows.registerWindow(id, [&windows, &session] {
+                return new LetterBookWindow(windows, session.letterBook());
+            });
+            break;
         case WindowId::Ledger:
             windows.registerWindow(
-                id, [&windows, &session] { return new LedgerWindow(windows, session.ledger()); });
+                id, [&windows, &session] {
+                    return new LedgerWindow(windows, session.ledger(), session.letterBook());
+                });
             break;
         default:
             break;
