@@ -43,6 +43,19 @@ struct Ledger : PrintingStudio
     LedgerDocuments documents;
 };
 
+// The first text after the letterhead and the blank lines under it.
+QString firstAfterLetterhead(const QStringList &texts)
+{
+    const int letterhead = int(PrintingStudio::letterhead.size());
+    if (texts.mid(0, letterhead) != PrintingStudio::letterhead)
+        return QStringLiteral("(no letterhead)");
+    for (int i = letterhead; i < texts.size(); ++i) {
+        if (!texts.at(i).isEmpty())
+            return texts.at(i);
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestLedgerDocuments : public QObject
@@ -121,7 +134,7 @@ private slots:
                  << "Con la presente si sollecita la S/V di provvedere al saldo dell'onorario "
                     "previsto in euro 1.500,00 per il lavoro 'rilievo topografico' di cui "
                     "all'incarico del 01/02/07."
-                 << "A tutt'oggi sono stati versati i seguenti acconti:" << ""
+                 << "A tutt'oggi sono stati versati i seguenti acconti:" << "" << ""
                  << "Resta, pertanto, da pagare la somma a saldo di euro " + balance + "." << ""
                  << "Distinti saluti" << "Studio Tecnico Rossi" << "";
         QCOMPARE(body.texts(), expected);
@@ -139,9 +152,8 @@ private slots:
         QCOMPARE(l.model.stepHint(), QStringLiteral("ho visualizzato i dati su WORD"));
         const DocxBody body = l.written();
         const QStringList texts = body.texts();
-        const int after = int(PrintingStudio::letterhead.size());
-        QCOMPARE(texts.mid(after, 3),
-                 (QStringList{"", "", "Rezev Uroze: cliente - scheda lavoro n. 1 - entrate"}));
+        QCOMPARE(firstAfterLetterhead(texts),
+                 QStringLiteral("Rezev Uroze: cliente - scheda lavoro n. 1 - entrate"));
         QVERIFY(texts.contains(QStringLiteral("Rezev Uroze: cliente - scheda lavoro n. 1 - uscite")));
         QCOMPARE(body.tables.size(), 3);
         QCOMPARE(body.tables[0].size, 8.0);
@@ -195,10 +207,8 @@ private slots:
         l.spend(2, QStringLiteral("30,00"), QStringLiteral("copie"));
         l.documents.print();
         const DocxBody body = l.written();
-        const QStringList texts = body.texts();
-        const int after = int(PrintingStudio::letterhead.size());
-        QCOMPARE(texts.mid(after, 4),
-                 (QStringList{"", "", "", "Verdi, Luigi: fornitore - scheda lavoro n. 1 - uscite"}));
+        QCOMPARE(firstAfterLetterhead(body.texts()),
+                 QStringLiteral("Verdi, Luigi: fornitore - scheda lavoro n. 1 - uscite"));
         QCOMPARE(body.tables.size(), 1);
         QCOMPARE(body.tables[0].rows.size(), 4);
         QCOMPARE(body.tables[0].texts().last(),

@@ -163,7 +163,7 @@ void WorkingWindow::buildButtons()
                                           " padding-left: 3px;"));
     m_passo->setWordWrap(true);
     frameButton(FrameAction::AiutoButton, bar.aiuto, bar.aiutoTooltip);
-    frameButton(FrameAction::GuideButton, bar.guide, bar.guideTooltip);
+    m_guide = frameButton(FrameAction::GuideButton, bar.guide, bar.guideTooltip);
     m_exit = frameButton(FrameAction::ExitButton, bar.exit,
                          QStringLiteral("cliccare per uscire da ") +
                              workspace().values().productTitle);
@@ -202,6 +202,8 @@ void WorkingWindow::refreshActions()
         action->setEnabled(isEnabled(id));
     if (m_forward)
         m_forward->setEnabled(isEnabled(FrameAction::ForwardButton));
+    // Like its menu entry, the guide button waits for the guide.
+    m_guide->setEnabled(isEnabled(FrameAction::GuideButton));
 }
 
 void WorkingWindow::showStepHint(const QString &text)

@@ -85,6 +85,7 @@ private:
     QLabel *m_passo = nullptr;
     QPushButton *m_exit = nullptr;
     QPushButton *m_forward = nullptr;
+    QPushButton *m_guide = nullptr;
     QHash<int, QAction *> m_actions;
     QList<QPair<QAction *, FrameAction>> m_toolbarActions;
     ClsResize *m_resize = nullptr;
