@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -181,6 +182,35 @@ private slots:
         p.window("acconti")->findChild<QAction *>(QStringLiteral("Toolbar1_4"))->trigger();
         QCOMPARE(p.opener.opened().size(), 3);
         QVERIFY(p.opener.opened().at(0).contains(QStringLiteral("sollecito Rezev Uroze")));
+    }
+
+    // Closing a window unloads it: what it showed and was not saved is gone.
+    void closingAWindowUnloadsIt()
+    {
+        Program p;
+        p.windows.show(QStringLiteral("datistudio"));
+        QLineEdit *name = p.in<QLineEdit>("datistudio", QStringLiteral("nom"));
+        name->clear();
+        QTest::keyClicks(name, QStringLiteral("Studio mai salvato"));
+        QCOMPARE(p.session.studio().nom, QStringLiteral("Studio mai salvato"));
+        QVERIFY(p.window("datistudio")->close());
+        QVERIFY(!p.windows.isLoaded(QStringLiteral("datistudio")));
+        QCOMPARE(p.session.studio().nom, QStringLiteral("Studio Tecnico Rossi"));
+        p.windows.show(QStringLiteral("datistudio"));
+        QCOMPARE(p.in<QLineEdit>("datistudio", QStringLiteral("nom"))->text(),
+                 QStringLiteral("Studio Tecnico Rossi"));
+
+        p.click("anagrafica", QStringLiteral("Optionc_3"));
+        p.click("anagrafica", QStringLiteral("lavor"));
+        QTest::keyClicks(p.in<QLineEdit>("lavorative", QStringLiteral("costh")),
+                         QStringLiteral("30"));
+        p.in<QScrollBar>("lavorative", QStringLiteral("VScroll1"))->setValue(50);
+        QVERIFY(p.window("lavorative")->close());
+        QVERIFY(!p.windows.isLoaded(QStringLiteral("lavorative")));
+        p.click("anagrafica", QStringLiteral("lavor"));
+        QCOMPARE(p.in<QLineEdit>("lavorative", QStringLiteral("costh"))->text(), QString());
+        QCOMPARE(p.in<QLabel>("lavorative", QStringLiteral("numf_1"))->text(), QStringLiteral("1"));
+        QVERIFY(p.dialogs.shown().isEmpty());
     }
 
     // Without a job the registry refuses the letter book, and the reminder stops there.

@@ -50,17 +50,20 @@ void InvoiceDocument::compose(DocumentBuilder &document, const IncomeRow &row,
     document.addTable(7, 2);
     document.setTableFontSize(12);
     const bool withheld = !row.rit.isEmpty();
+    // Every amount in the printed form, whatever form it was typed in.
+    using LedgerAmount::printed;
     const QString lines[7][2] = {
         {m_work, QStringLiteral("euro")},
-        {QStringLiteral("a) imponibile") + indent, row.impon},
-        {QStringLiteral("b) spese"), row.spe},
+        {QStringLiteral("a) imponibile") + indent, printed(row.impon)},
+        {QStringLiteral("b) spese"), printed(row.spe)},
         {QStringLiteral("c) ") + m_studio.den + u' ' + m_studio.percassa + QStringLiteral("% su a"),
-         row.cass},
-        {QStringLiteral("d) iva ") + m_studio.periva + QStringLiteral("% su a+c"), row.iv},
+         printed(row.cass)},
+        {QStringLiteral("d) iva ") + m_studio.periva + QStringLiteral("% su a+c"),
+         printed(row.iv)},
         {withheld ? QStringLiteral("e) ritenuta ") + m_studio.perrit + QStringLiteral("% su a")
                   : QString(),
-         row.rit},
-        {QStringLiteral("totale fattura"), row.acc},
+         printed(row.rit)},
+        {QStringLiteral("totale fattura"), printed(row.acc)},
     };
     for (int r = 0; r < 7; ++r) {
         document.setCell(r + 1, 1, lines[r][0]);

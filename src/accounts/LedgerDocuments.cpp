@@ -19,14 +19,6 @@ QString numbered(int row)
     return u' ' + QString::number(row);
 }
 
-// An amount as the documents print it ("1.220,00"); a text that is no
-// number stays as typed.
-QString printedAmount(const QString &text)
-{
-    const auto value = LedgerAmount::value(text);
-    return value ? Money::format(*value) : text;
-}
-
 QString difference(const std::optional<qint64> &cents)
 {
     return cents ? QString::number(*cents) : QString();
@@ -131,7 +123,7 @@ void LedgerDocuments::composeReminder(const QDate &today)
         const IncomeRow &row = m_ledger.incomeRow(payments.at(k));
         document.setCell(k + 2, 1, numbered(payments.at(k)));
         document.setCell(k + 2, 2, row.datacc);
-        document.setCell(k + 2, 3, printedAmount(row.acc));
+        document.setCell(k + 2, 3, LedgerAmount::printed(row.acc));
     }
     document.setCell(int(payments.size()) + 2, 1, QStringLiteral("totale"));
     document.setCell(int(payments.size()) + 2, 3, received());

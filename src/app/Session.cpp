@@ -45,3 +45,25 @@ void Session::startOver()
     m_phases->reset();
     m_letterBook->reset();
 }
+
+void Session::unloaded(WindowId window)
+{
+    switch (window) {
+    case WindowId::Studio:
+        studio() = {};
+        m_studioSettings->reset();
+        m_studioSettings->load();
+        break;
+    case WindowId::Phases:
+        m_phases->reset();
+        break;
+    case WindowId::Letters:
+        m_letterBook->reset();
+        break;
+    case WindowId::Ledger:
+        m_ledger->reset();
+        break;
+    default:
+        break;
+    }
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/FrameTable.h"
 #include "shell/Workspace.h"
 
 #include <memory>
@@ -53,6 +54,10 @@ public:
     // ledger, the phase sheet and the letter book go back to how a run starts, so nothing typed and not saved
     // comes back when a window is opened again.
     void startOver();
+    // A window the user closed is unloaded: its model goes back to how the
+    // window loads, and the studio window's fields are read afresh from the
+    // settings file, so nothing typed there and not saved stays in effect.
+    void unloaded(WindowId window);
 
     // The last document composed (tests look at it).
     const DocumentComposer &composer() const { return *Documents::composer; }

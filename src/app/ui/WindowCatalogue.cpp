@@ -22,6 +22,10 @@ void registerWindows(WindowManager &windows, Session &session, const QList<Windo
     // Every window is unloaded by the exit: the session starts over with them.
     QObject::connect(&windows, &WindowManager::exitConfirmed, &windows,
                      [&session] { session.startOver(); });
+    QObject::connect(&windows, &WindowManager::unloaded, &windows, [&session](const QString &name) {
+        if (const auto window = FrameTable::windowNamed(name))
+            session.unloaded(*window);
+    });
     for (WindowId id : which) {
         switch (id) {
         case WindowId::Studio:

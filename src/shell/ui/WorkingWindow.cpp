@@ -8,6 +8,7 @@
 #include "shell/ui/ToolbarIcons.h"
 #include "shell/ui/WindowManager.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -192,6 +193,13 @@ void WorkingWindow::finishLayout()
         move(available.center() - rect().center());
     }
     refreshActions();
+}
+
+void WorkingWindow::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        m_manager.unload(objectName());
 }
 
 void WorkingWindow::refreshActions()

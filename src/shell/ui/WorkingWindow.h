@@ -59,6 +59,8 @@ protected:
     // table names it.
     virtual void buildPrintMenu(QMenu *fileMenu);
 
+    // Closing the window unloads it.
+    void closeEvent(QCloseEvent *event) override;
     // Enables or disables every entry from isEnabled().
     void refreshActions();
     // Shows a step hint at once, before the work that follows it.
