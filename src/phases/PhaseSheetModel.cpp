@@ -201,7 +201,8 @@ void PhaseSheetModel::print()
     setStepHint(QStringLiteral("sto caricando WORD per la stampa"));
     DocumentBuilder &document = workspace().documents();
     PhaseSheetPrint::compose(document, workspace().studio(),
-                             {m_caption, m_entries, m_hourlyCost, m_totals});
+                             {m_registry.contact()[RegistryModel::Nom], m_caption, m_entries,
+                              m_hourlyCost, m_totals});
     if (document.finish().saved())
         setStepHint(QStringLiteral("ho visualizzato i dati su WORD"));
 }

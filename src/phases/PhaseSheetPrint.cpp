@@ -34,7 +34,7 @@ int lastNamed(const PhaseTable &entries)
 
 void compose(DocumentBuilder &document, const StudioSettings &studio, const Sheet &sheet)
 {
-    document.start(sheet.caption);
+    document.start(QStringLiteral("fasi lavorative ") + sheet.customer);
     document.setFont(BaseFont::name(), 12);
     StudioLetterhead::type(document, studio);
     document.type(QStringLiteral("\r\r"));

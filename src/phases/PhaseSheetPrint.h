@@ -12,6 +12,7 @@ namespace PhaseSheetPrint {
 
 struct Sheet
 {
+    QString customer; // names the document
     QString caption;
     PhaseTable entries;
     QString hourlyCost;

@@ -93,7 +93,8 @@ QList<WindowSpec> buildWindows()
                       Reach::RegistryShownThenChecked};
     phases.toolbar = {A::FileSave, A::ToolbarPrint, A::ToolbarPrint, A::EditClear, A::EditClear};
     // The print button (stampadati) and the way back stand beside the step hint.
-    phases.bottom.passo = {6, 374, 222, 22};
+    // Two lines: the hints wrap.
+    phases.bottom.passo = {6, 368, 222, 30};
     phases.bottom.exitObjectName = "cmdesci";
     phases.forward = ForwardButton{"indietro", "A&nagrafica",
                                    "cliccare per visualizzare la finestra Anagrafica",
@@ -103,7 +104,7 @@ QList<WindowSpec> buildWindows()
     WindowSpec letters{WindowId::Letters, "lettere", "Gestrum: corrispondenza", "guidalettere",
                        question("Corrispondenza"), Reach::RecordedPointThenChecked};
     letters.toolbar = {A::FileSave, A::ToolbarPrint, A::ToolbarPrint, A::EditCheck, A::EditClear};
-    letters.bottom.passo = {6, 374, 282, 22};
+    letters.bottom.passo = {6, 368, 282, 30};
     letters.forward = ForwardButton{"indietro", "A&nagrafica",
                                     "cliccare per visualizzare la finestra Anagrafica",
                                     {292, 374, 62, 22}, A::Fin2};

@@ -44,7 +44,7 @@ const std::array<PartControl, 5> newParts = {{
      "la firma è il riportata in automatico (dal nome dello studio), ma è modificabile"},
 }};
 
-constexpr int partsTop = 44;
+constexpr int partsTop = 40;
 
 // The texts of a letter keep their line breaks as the files hold them (CR
 // LF); the text box shows them as lines.
@@ -77,8 +77,8 @@ std::array<QWidget *, 5> buildParts(QWidget *frame, const std::array<PartControl
     const QString captionStyle = CanvasControls::captionStyle(CanvasControls::intenseYellow());
     const QString grey = QStringLiteral("background: #e4e4e4;");
     std::array<QWidget *, 5> controls{};
-    const int lineTops[5] = {partsTop, partsTop + 22, partsTop + 44, partsTop + 266,
-                             partsTop + 288};
+    const int lineTops[5] = {partsTop, partsTop + 22, partsTop + 44, partsTop + 258,
+                             partsTop + 280};
     for (int p = 0; p < 5; ++p) {
         const QString tooltip = QString::fromUtf8(parts[p].tooltip);
         const int top = lineTops[p];
@@ -88,7 +88,7 @@ std::array<QWidget *, 5> buildParts(QWidget *frame, const std::array<PartControl
                   QRect(8, top, 298, 16), captionStyle, tooltip);
             auto *box = new QPlainTextEdit(frame);
             box->setObjectName(name);
-            box->setGeometry(8, top + 18, 298, 200);
+            box->setGeometry(8, top + 18, 298, 192);
             box->setToolTip(tooltip);
             box->setReadOnly(readOnly);
             box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -137,11 +137,11 @@ void LetterBookWindow::buildStored()
     connect(copy, &QPushButton::clicked, this, [this] { m_model.copy(); });
     m_stored = buildParts(frame, storedParts, true);
     auto *print = button(frame, QStringLiteral("stampa1"), QStringLiteral("stampa"),
-                         QRect(8, 338, 80, 22),
+                         QRect(8, 342, 80, 22),
                          QStringLiteral("cliccare per stampare la lettera visualizzata"));
     connect(print, &QPushButton::clicked, this, [this] { m_model.printShown(); });
     auto *remove = button(frame, QStringLiteral("canc1"), QStringLiteral("elimina"),
-                          QRect(226, 338, 80, 22),
+                          QRect(226, 342, 80, 22),
                           QStringLiteral("cliccare per eliminare dall'archivio la lettera "
                                          "visualizzata"));
     connect(remove, &QPushButton::clicked, this, [this] { m_model.deleteShown(); });
@@ -167,11 +167,11 @@ void LetterBookWindow::buildNew()
         }
     }
     auto *print = button(frame, QStringLiteral("stampa2"), QStringLiteral("stampa"),
-                         QRect(8, 338, 80, 22),
+                         QRect(8, 342, 80, 22),
                          QStringLiteral("cliccare per stampare la lettera visualizzata"));
     connect(print, &QPushButton::clicked, this, [this] { m_model.printNew(); });
     auto *store = button(frame, QStringLiteral("salvalettera"), QStringLiteral("archivia"),
-                         QRect(226, 338, 80, 22),
+                         QRect(226, 342, 80, 22),
                          QStringLiteral("cliccare per archiviare la lettera visualizzata"));
     connect(store, &QPushButton::clicked, this, [this] { m_model.store(); });
 }

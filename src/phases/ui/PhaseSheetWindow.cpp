@@ -51,12 +51,12 @@ const std::array<Heading, 6> headings = {{
 QList<GridColumn> columns()
 {
     return {
-        {"numf", 8, 40, Kind::Label, {}, {}, CanvasControls::numberStyle()},
-        {"Check1", 64, 20, Kind::Check, {}},
-        {"f1", 96, 206, Kind::Combo,
+        {"numf", 6, 46, Kind::Label, {}, {}, CanvasControls::numberStyle()},
+        {"Check1", 68, 20, Kind::Check, {}},
+        {"f1", 104, 200, Kind::Combo,
          QStringLiteral("cliccare sulla freccia per visualizzare una lista di opzioni tra cui "
                         "scegliere")},
-        {"notlav", 306, 190, Kind::Field, {}},
+        {"notlav", 308, 188, Kind::Field, {}},
         {"hlav", 500, 50, Kind::Amount, {}},
         {"Check2", 566, 20, Kind::Check, {}},
     };
