@@ -210,6 +210,20 @@ private slots:
         QCOMPARE(body.texts().last(), PhaseSheetModel::warning);
     }
 
+    // A document that cannot be written is told, and the step hint does not
+    // claim it was shown.
+    void aPrintThatCannotBeWrittenLeavesTheHint()
+    {
+        Sheet s;
+        Fixtures::writeBytes(s.dir->filePath(QStringLiteral("documenti")), "not a folder");
+        s.model.setPhase(1, QStringLiteral("rilievo"));
+        s.model.print();
+        QCOMPARE(s.dialogs.shown().size(), 1);
+        QCOMPARE(s.model.stepHint(),
+                 QStringLiteral("immettere i dati necessari alla gestione delle fasi del lavoro"));
+        QVERIFY(s.opener.opened().isEmpty());
+    }
+
     void printRefusesWhenTheFirstPhaseHasNoName()
     {
         Sheet s;

@@ -78,12 +78,10 @@ Letter LedgerDocuments::reminderLetter(const QDate &today) const
 
 OutputResult LedgerDocuments::remindInWord(const QDate &today)
 {
+    const QString hint = m_ledger.stepHint();
     m_ledger.setStepHint(QStringLiteral("sto caricando WORD"));
     composeReminder(today);
-    const OutputResult result = m_workspace.documents().finish();
-    if (result.saved())
-        m_ledger.setStepHint(QStringLiteral("ho visualizzato i dati su WORD"));
-    return result;
+    return finish(hint);
 }
 
 void LedgerDocuments::composeReminder(const QDate &today)
@@ -144,11 +142,18 @@ OutputResult LedgerDocuments::print()
                                       QStringLiteral("Non vi sono dati da stampare."));
         return {};
     }
+    const QString hint = m_ledger.stepHint();
     m_ledger.setStepHint(QStringLiteral("sto caricando WORD per la stampa"));
     composeLedger();
+    return finish(hint);
+}
+
+// A failure has been told; the hint goes back to what it was.
+OutputResult LedgerDocuments::finish(const QString &hintBefore)
+{
     const OutputResult result = m_workspace.documents().finish();
-    if (result.saved())
-        m_ledger.setStepHint(QStringLiteral("ho visualizzato i dati su WORD"));
+    m_ledger.setStepHint(result.saved() ? QStringLiteral("ho visualizzato i dati su WORD")
+                                        : hintBefore);
     return result;
 }
 

@@ -32,6 +32,7 @@ private:
     QString balance() const;
     void composeReminder(const QDate &today);
     void composeLedger();
+    OutputResult finish(const QString &hintBefore);
 
     Workspace &m_workspace;
     LedgerModel &m_ledger;

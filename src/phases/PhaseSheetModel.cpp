@@ -198,11 +198,13 @@ void PhaseSheetModel::print()
              Title::Check);
         return;
     }
+    const QString hint = stepHint();
     setStepHint(QStringLiteral("sto caricando WORD per la stampa"));
     DocumentBuilder &document = workspace().documents();
     PhaseSheetPrint::compose(document, workspace().studio(),
                              {m_registry.contact()[RegistryModel::Nom], m_caption, m_entries,
                               m_hourlyCost, m_totals});
-    if (document.finish().saved())
-        setStepHint(QStringLiteral("ho visualizzato i dati su WORD"));
+    // A failure has been told; the hint goes back to what it was.
+    setStepHint(document.finish().saved() ? QStringLiteral("ho visualizzato i dati su WORD")
+                                          : hint);
 }
