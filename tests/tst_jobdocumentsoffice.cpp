@@ -65,23 +65,22 @@ private slots:
         const QStringList docx = p.opener.opened();
         QCOMPARE(docx.size(), 4);
         const QList<QStringList> expected = {
-            {"Studio Tecnico Rossi", "gestione delle fasi lavorative", "fase lavorativa",
-             "rilievo", "40,00", "totale costi", "1.600,00", "resto", "-100,00", "Attenzione"},
+            {"Studio Tecnico Rossi", "gestione delle fasi lavorative", "fase lavorativa", "rilievo",
+             "40,00", "totale costi", "1.600,00", "resto", "-100,00", "Attenzione"},
             {"Studio Tecnico Rossi", "data,", "Spett/le sig.", "Oggetto: rilievo topografico",
              "Primo paragrafo", "Secondo paragrafo", "Distinti saluti"},
-            {"Studio Tecnico Rossi", "Oggetto: sollecito di pagamento", "acconto in euro",
-             "500,00", "totale", "500,00", "1.000,00", "Distinti saluti"},
-            {"Studio Tecnico Rossi", "cliente - scheda lavoro n. 1 - entrate", "importo",
-             "500,00", "onorario", "1.500,00", "note", "uscite", "tipologia di spesa", "30,00"},
+            {"Studio Tecnico Rossi", "Oggetto: sollecito di pagamento", "acconto in euro", "500,00",
+             "totale", "500,00", "1.000,00", "Distinti saluti"},
+            {"Studio Tecnico Rossi", "cliente - scheda lavoro n. 1 - entrate", "importo", "500,00",
+             "onorario", "1.500,00", "note", "uscite", "tipologia di spesa", "30,00"},
         };
         QTemporaryDir out;
         QTemporaryDir profile;
-        QVERIFY(!run(soffice, QStringList{QStringLiteral("-env:UserInstallation=file://") +
-                                              profile.path(),
-                                          QStringLiteral("--headless"),
-                                          QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                                          QStringLiteral("--outdir"), out.path()} +
-                                  docx)
+        QVERIFY(!run(soffice,
+                     QStringList{QStringLiteral("-env:UserInstallation=file://") + profile.path(),
+                                 QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                                 QStringLiteral("pdf"), QStringLiteral("--outdir"), out.path()} +
+                         docx)
                      .isNull());
         for (int d = 0; d < docx.size(); ++d) {
             const QString pdf =

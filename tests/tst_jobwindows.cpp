@@ -41,10 +41,7 @@ struct Program : TestStudio
     {
         QTest::mouseClick(in<QAbstractButton>(window, name), Qt::LeftButton);
     }
-    QByteArray file(const QString &name) const
-    {
-        return Fixtures::readBytes(dir->filePath(name));
-    }
+    QByteArray file(const QString &name) const { return Fixtures::readBytes(dir->filePath(name)); }
 
     WindowManager windows;
 };
@@ -68,8 +65,9 @@ private slots:
             QVERIFY(!p.in<QPushButton>(window, QStringLiteral("guidainlinea"))->isEnabled());
             QVERIFY(!p.window(window)->findChild<QAction *>(QStringLiteral("guida"))->isEnabled());
         }
-        QCOMPARE(p.in<QGroupBox>("lavorative", QStringLiteral("Frame1"))->title(),
-                 QStringLiteral("Rezev Uroze: rilievo topografico - gestione delle fasi lavorative"));
+        QCOMPARE(
+            p.in<QGroupBox>("lavorative", QStringLiteral("Frame1"))->title(),
+            QStringLiteral("Rezev Uroze: rilievo topografico - gestione delle fasi lavorative"));
         QComboBox *first = p.in<QComboBox>("lavorative", QStringLiteral("f1_1"));
         QCOMPARE(first->count(), 3);
         first->setCurrentIndex(0);

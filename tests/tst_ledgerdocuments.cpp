@@ -89,13 +89,12 @@ private slots:
         QTest::addColumn<QStringList>("amounts"); // rows 1, 2, 3
         QTest::addColumn<Rows>("table");
         QTest::addColumn<QString>("balance");
-        QTest::newRow("rows 1 and 2")
-            << QStringList{"500,00", "220,00", ""}
-            << Rows{{"numero", "data del pagamento", "acconto in euro"},
-                    {" 1", "01/02/07", "500,00"},
-                    {" 2", "01/03/07", "220,00"},
-                    {"totale", "", "720,00"}}
-            << "780,00";
+        QTest::newRow("rows 1 and 2") << QStringList{"500,00", "220,00", ""}
+                                      << Rows{{"numero", "data del pagamento", "acconto in euro"},
+                                              {" 1", "01/02/07", "500,00"},
+                                              {" 2", "01/03/07", "220,00"},
+                                              {"totale", "", "720,00"}}
+                                      << "780,00";
         QTest::newRow("rows 1 and 3") << QStringList{"500,00", "", "220"}
                                       << Rows{{"numero", "data del pagamento", "acconto in euro"},
                                               {" 1", "01/02/07", "500,00"},
@@ -127,16 +126,24 @@ private slots:
         QCOMPARE(body.tables[0].rows.at(1).at(2).alignment, QStringLiteral("right"));
         const QString indent(80, u' ');
         QStringList expected = PrintingStudio::letterhead;
-        expected << "" << indent + "data 15/03/2007" << "" << indent + "Spett/le sig."
-                 << indent + "Rezev Uroze" << indent + "via Po 3" << indent + "Città di Castello"
-                 << indent + "c.f.: RZVRZU70A01C745X" << indent + "p.iva: 01234567890" << ""
-                 << "Oggetto: sollecito di pagamento" << ""
+        expected << "" << indent + "data 15/03/2007"
+                 << "" << indent + "Spett/le sig." << indent + "Rezev Uroze" << indent + "via Po 3"
+                 << indent + "Città di Castello" << indent + "c.f.: RZVRZU70A01C745X"
+                 << indent + "p.iva: 01234567890"
+                 << ""
+                 << "Oggetto: sollecito di pagamento"
+                 << ""
                  << "Con la presente si sollecita la S/V di provvedere al saldo dell'onorario "
                     "previsto in euro 1.500,00 per il lavoro 'rilievo topografico' di cui "
                     "all'incarico del 01/02/07."
-                 << "A tutt'oggi sono stati versati i seguenti acconti:" << "" << ""
-                 << "Resta, pertanto, da pagare la somma a saldo di euro " + balance + "." << ""
-                 << "Distinti saluti" << "Studio Tecnico Rossi" << "";
+                 << "A tutt'oggi sono stati versati i seguenti acconti:"
+                 << ""
+                 << ""
+                 << "Resta, pertanto, da pagare la somma a saldo di euro " + balance + "."
+                 << ""
+                 << "Distinti saluti"
+                 << "Studio Tecnico Rossi"
+                 << "";
         QCOMPARE(body.texts(), expected);
     }
 
@@ -154,7 +161,8 @@ private slots:
         const QStringList texts = body.texts();
         QCOMPARE(firstAfterLetterhead(texts),
                  QStringLiteral("Rezev Uroze: cliente - scheda lavoro n. 1 - entrate"));
-        QVERIFY(texts.contains(QStringLiteral("Rezev Uroze: cliente - scheda lavoro n. 1 - uscite")));
+        QVERIFY(
+            texts.contains(QStringLiteral("Rezev Uroze: cliente - scheda lavoro n. 1 - uscite")));
         QCOMPARE(body.tables.size(), 3);
         QCOMPARE(body.tables[0].size, 8.0);
         QCOMPARE(body.tables[0].texts(),
@@ -192,8 +200,7 @@ private slots:
         QCOMPARE(body.tables[0].texts(),
                  (Rows{{"n.d'ordine", "importo", "data", "n.fattura", "imponibile", "spese",
                         "cassa nazionale", "iva", "ritenute", "+/-"},
-                       {"totali euro", "0,00", "", "", "0,00", "0,00", "0,00", "0,00", "0,00",
-                        "0"},
+                       {"totali euro", "0,00", "", "", "0,00", "0,00", "0,00", "0,00", "0,00", "0"},
                        {"onorario", "8.200,00", "", "", "", "", "", "", "", ""},
                        {"resto", "8.200,00", "", "", "", "", "", "", "", ""}}));
         QCOMPARE(body.tables[1].texts(), (Rows{{"n.d'ordine", "note"}}));
@@ -211,9 +218,9 @@ private slots:
                  QStringLiteral("Verdi, Luigi: fornitore - scheda lavoro n. 1 - uscite"));
         QCOMPARE(body.tables.size(), 1);
         QCOMPARE(body.tables[0].rows.size(), 4);
-        QCOMPARE(body.tables[0].texts().last(),
-                 (QStringList{"totali euro", "150,00", "", "", "150,00", "0,00", "0,00", "0,00",
-                              "0"}));
+        QCOMPARE(
+            body.tables[0].texts().last(),
+            (QStringList{"totali euro", "150,00", "", "", "150,00", "0,00", "0,00", "0,00", "0"}));
         for (int c = 1; c < 9; ++c)
             QCOMPARE(body.tables[0].rows.at(3).at(c).alignment, QStringLiteral("right"));
     }

@@ -31,10 +31,7 @@ struct Book : PrintingStudio
         return dir->filePath(QStringLiteral("Gestrum-Rezev Uroze-schedaC 1lettere"));
     }
     // The records of the letter file, whose letters hold no line breaks.
-    int records() const
-    {
-        return int(Fixtures::readBytes(letterFile()).count("\r\n"));
-    }
+    int records() const { return int(Fixtures::readBytes(letterFile()).count("\r\n")); }
     void write(const QString &text)
     {
         model.setNewPart(Part::Text, text);
@@ -59,9 +56,8 @@ private slots:
         QCOMPARE(b.model.shownCaption(),
                  QStringLiteral("Rezev Uroze: rilievo topografico - lettera n. 1"));
         QCOMPARE(b.model.newCaption(), b.model.shownCaption());
-        QCOMPARE(b.model.newLetter(),
-                 (Letter{"15/03/2007", "rilievo topografico", "", "Distinti saluti",
-                         "Studio Tecnico Rossi"}));
+        QCOMPARE(b.model.newLetter(), (Letter{"15/03/2007", "rilievo topografico", "",
+                                              "Distinti saluti", "Studio Tecnico Rossi"}));
         QCOMPARE(b.model.stepHint(), QStringLiteral("digitare il testo della lettera a destra"));
         b.model.setNewPart(Part::Text, QStringLiteral("Gentile cliente"));
         QCOMPARE(b.model.stepHint(),
@@ -124,8 +120,9 @@ private slots:
         QCOMPARE(b.model.letters()[1], b.model.letters()[0]);
         QCOMPARE(b.model.letters()[1].date, QStringLiteral("01/02/2007"));
         QCOMPARE(b.model.letters()[1].greetings, QString());
-        QCOMPARE(b.model.letters()[1].text,
-                 QStringLiteral("Egregio,\r\nla pratica, come detto, è avviata.\r\n\r\nCordialità"));
+        QCOMPARE(
+            b.model.letters()[1].text,
+            QStringLiteral("Egregio,\r\nla pratica, come detto, è avviata.\r\n\r\nCordialità"));
     }
 
     void storeRefusals_data()
@@ -137,7 +134,8 @@ private slots:
                                  << "Bisogna salvare prima i dati del cliente o del fornitore a "
                                     "cui associare la scheda lavoro."
                                  << "Gestrum: aiuto in linea";
-        QTest::newRow("no job") << "no job" << "Non esiste un lavoro richiesto: digitarne uno."
+        QTest::newRow("no job") << "no job"
+                                << "Non esiste un lavoro richiesto: digitarne uno."
                                 << "Gestrum: aiuto in linea";
         QTest::newRow("no text") << "no text"
                                  << "Non esiste una lettera da archiviare: scriverla prima. "
@@ -157,15 +155,13 @@ private slots:
             LetterTable full;
             for (Letter &letter : full)
                 letter.text = QStringLiteral("scritta");
-            QVERIFY(LetterFile::writeAllSlots(b.session.dataFolder(),
-                                              QStringLiteral("Gestrum-Rezev Uroze-schedaC 1"),
-                                              full));
+            QVERIFY(LetterFile::writeAllSlots(
+                b.session.dataFolder(), QStringLiteral("Gestrum-Rezev Uroze-schedaC 1"), full));
             b.model.fill(today);
             QCOMPARE(b.model.newNumber(), 101);
         }
-        const QByteArray before = QFile::exists(b.letterFile())
-                                      ? Fixtures::readBytes(b.letterFile())
-                                      : QByteArray();
+        const QByteArray before =
+            QFile::exists(b.letterFile()) ? Fixtures::readBytes(b.letterFile()) : QByteArray();
         if (situation != u"no text")
             b.model.setNewPart(Part::Text, QStringLiteral("nuova"));
         if (situation == u"no card")
@@ -176,8 +172,7 @@ private slots:
         QCOMPARE(b.dialogs.texts(), QStringList{message});
         QCOMPARE(b.dialogs.shown().first().title, title);
         QCOMPARE(b.dialogs.shown().first().icon, Dialogs::Icon::Critical);
-        QCOMPARE(QFile::exists(b.letterFile()) ? Fixtures::readBytes(b.letterFile())
-                                               : QByteArray(),
+        QCOMPARE(QFile::exists(b.letterFile()) ? Fixtures::readBytes(b.letterFile()) : QByteArray(),
                  before);
         QCOMPARE(b.model.newLetter().text, situation == u"no text" ? QString() : "nuova");
     }
@@ -202,10 +197,10 @@ private slots:
         QTest::newRow("subject") << int(Part::Subject)
                                  << "Nella lettera sulla destra digitare l'oggetto.";
         QTest::newRow("text") << int(Part::Text) << "Nella lettera sulla destra digitare il testo.";
-        QTest::newRow("greetings") << int(Part::Greetings)
-                                   << "Nella lettera sulla destra digitare i saluti.";
-        QTest::newRow("signature") << int(Part::Signature)
-                                   << "Nella lettera sulla destra digitare la firma.";
+        QTest::newRow("greetings")
+            << int(Part::Greetings) << "Nella lettera sulla destra digitare i saluti.";
+        QTest::newRow("signature")
+            << int(Part::Signature) << "Nella lettera sulla destra digitare la firma.";
         QTest::newRow("none") << -1
                               << "I dati sono stati immessi correttamente: archiviare e/o "
                                  "stampare la lettera.";
@@ -249,11 +244,18 @@ private slots:
         const DocxBody body = DocxBody::ofFile(b.opener.opened().last());
         const QString indent(80, u' ');
         QStringList expected = PrintingStudio::letterhead;
-        expected << "" << indent + "data, 15/03/2007" << "" << indent + "Spett/le sig."
-                 << indent + "Rezev Uroze" << indent + "via Po 3" << indent + "Città di Castello"
-                 << indent + "c.f.: RZVRZU70A01C745X" << indent + "p.iva: 01234567890" << ""
-                 << "Oggetto: rilievo topografico" << "" << "Primo paragrafo."
-                 << "Secondo paragrafo." << "" << "Distinti saluti" << "Studio Tecnico Rossi";
+        expected << "" << indent + "data, 15/03/2007"
+                 << "" << indent + "Spett/le sig." << indent + "Rezev Uroze" << indent + "via Po 3"
+                 << indent + "Città di Castello" << indent + "c.f.: RZVRZU70A01C745X"
+                 << indent + "p.iva: 01234567890"
+                 << ""
+                 << "Oggetto: rilievo topografico"
+                 << ""
+                 << "Primo paragrafo."
+                 << "Secondo paragrafo."
+                 << ""
+                 << "Distinti saluti"
+                 << "Studio Tecnico Rossi";
         QCOMPARE(body.texts(), expected);
         QCOMPARE(body.paragraphs.last().size, 12.0);
         const QByteArray xml =

@@ -50,34 +50,48 @@ private slots:
 
         const QString firstHint =
             QStringLiteral("immettere i dati necessari alla gestione delle fasi del lavoro");
-        QTest::newRow("overrun") << "2" << "3,5" << "" << "200"
+        QTest::newRow("overrun") << "2"
+                                 << "3,5"
+                                 << ""
+                                 << "200"
                                  << QStringList{"5,50", "40,00", "220,00", "200,00", "-20,00"}
                                  << true << firstHint;
-        QTest::newRow("exactly the fee") << "2" << "3,5" << "" << "220"
-                                         << QStringList{"5,50", "40,00", "220,00", "220,00",
-                                                        "0,00"}
-                                         << false << firstHint;
-        QTest::newRow("lower hourly cost") << "2" << "3,5" << "30" << "200"
-                                           << QStringList{"5,50", "30", "165,00", "200,00",
-                                                          "35,00"}
-                                           << false << firstHint;
-        QTest::newRow("thousands") << "1.000" << "0,25" << "" << "50.000,00"
-                                   << QStringList{"1.000,25", "40,00", "40.010,00", "50.000,00",
-                                                  "9.990,00"}
-                                   << false << firstHint;
-        QTest::newRow("hours not a number") << "2" << "tre" << "" << "200"
-                                            << QStringList{"2,00", "40,00", "80,00", "200,00",
-                                                           "120,00"}
-                                            << false
-                                            << "le ore della fase n.4: non è un numero, è "
-                                               "contato 0";
+        QTest::newRow("exactly the fee")
+            << "2"
+            << "3,5"
+            << ""
+            << "220" << QStringList{"5,50", "40,00", "220,00", "220,00", "0,00"} << false
+            << firstHint;
+        QTest::newRow("lower hourly cost")
+            << "2"
+            << "3,5"
+            << "30"
+            << "200" << QStringList{"5,50", "30", "165,00", "200,00", "35,00"} << false
+            << firstHint;
+        QTest::newRow("thousands")
+            << "1.000"
+            << "0,25"
+            << ""
+            << "50.000,00" << QStringList{"1.000,25", "40,00", "40.010,00", "50.000,00", "9.990,00"}
+            << false << firstHint;
+        QTest::newRow("hours not a number")
+            << "2"
+            << "tre"
+            << ""
+            << "200" << QStringList{"2,00", "40,00", "80,00", "200,00", "120,00"} << false
+            << "le ore della fase n.4: non è un numero, è "
+               "contato 0";
         QTest::newRow("hourly cost not a number")
-            << "2" << "3,5" << "40 euro" << "200"
-            << QStringList{"5,50", "40 euro", "0,00", "200,00", "200,00"} << false
+            << "2"
+            << "3,5"
+            << "40 euro"
+            << "200" << QStringList{"5,50", "40 euro", "0,00", "200,00", "200,00"} << false
             << "il costo orario: non è un numero, è contato 0";
-        QTest::newRow("empty fee") << "2" << "" << "" << ""
-                                   << QStringList{"2,00", "40,00", "80,00", "0,00", "-80,00"}
-                                   << true << firstHint;
+        QTest::newRow("empty fee")
+            << "2"
+            << ""
+            << ""
+            << "" << QStringList{"2,00", "40,00", "80,00", "0,00", "-80,00"} << true << firstHint;
     }
     void totalsFollowHoursCostAndFee()
     {
@@ -95,8 +109,7 @@ private slots:
         if (!hourlyCost.isEmpty())
             s.model.setHourlyCost(hourlyCost);
         const PhaseTotals &t = s.model.totals();
-        QCOMPARE((QStringList{t.htot, s.model.hourlyCost(), t.costtot, t.onor, t.rest}),
-                 expected);
+        QCOMPARE((QStringList{t.htot, s.model.hourlyCost(), t.costtot, t.onor, t.rest}), expected);
         QCOMPARE(t.att, warned ? PhaseSheetModel::warning : QString());
         QCOMPARE(s.model.stepHint(), hint);
     }
@@ -193,19 +206,18 @@ private slots:
         QCOMPARE(body.tables.size(), 1);
         const DocxBody::Table &table = body.tables.first();
         QCOMPARE(table.size, 8.0);
-        QCOMPARE(table.texts(),
-                 (QList<QStringList>{
-                     {"n.d'ordine", "iniziata", "fase lavorativa", "note", "ore impiegate",
-                      "finita"},
-                     {" 1", "sì", "rilievo", "", "2,00", "no"},
-                     {" 2", "no", "", "in attesa", "", "no"},
-                     {" 3", "no", "progetto preliminare", "", "3,50", "sì"},
-                     {"", "", "", "totale ore", "5,50", ""},
-                     {"", "", "", "costo orario", "40,00", ""},
-                     {"", "", "", "totale costi", "220,00", ""},
-                     {"", "", "", "onorario", "200,00", ""},
-                     {"", "", "", "resto", "-20,00", ""},
-                 }));
+        QCOMPARE(table.texts(), (QList<QStringList>{
+                                    {"n.d'ordine", "iniziata", "fase lavorativa", "note",
+                                     "ore impiegate", "finita"},
+                                    {" 1", "sì", "rilievo", "", "2,00", "no"},
+                                    {" 2", "no", "", "in attesa", "", "no"},
+                                    {" 3", "no", "progetto preliminare", "", "3,50", "sì"},
+                                    {"", "", "", "totale ore", "5,50", ""},
+                                    {"", "", "", "costo orario", "40,00", ""},
+                                    {"", "", "", "totale costi", "220,00", ""},
+                                    {"", "", "", "onorario", "200,00", ""},
+                                    {"", "", "", "resto", "-20,00", ""},
+                                }));
         QCOMPARE(table.rows.at(4).at(4).alignment, QStringLiteral("right"));
         QCOMPARE(body.texts().last(), PhaseSheetModel::warning);
     }

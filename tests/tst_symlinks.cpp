@@ -80,7 +80,8 @@ private slots:
     void theLedgerOfALinkedIncomeFileLeavesTheTargetAlone()
     {
         PrintingStudio p(QStringLiteral("job-windows"));
-        LinkedOutside linked(p.dir->filePath(QStringLiteral("Gestrum-Rezev Uroze-schedaC 1entrate")));
+        LinkedOutside linked(
+            p.dir->filePath(QStringLiteral("Gestrum-Rezev Uroze-schedaC 1entrate")));
         p.open(NameKind::Customer, QStringLiteral("Rezev Uroze"));
         LedgerModel &ledger = p.session.ledger();
         ledger.fill();

@@ -127,8 +127,9 @@ void LedgerDocuments::composeReminder(const QDate &today)
     document.setCell(int(payments.size()) + 2, 3, received());
     document.applyTableFormat(TableFormat::Grid);
     document.setParagraphFontSize(12);
-    document.setParagraphText(cr + QStringLiteral("Resta, pertanto, da pagare la somma a saldo "
-                                                  "di euro ") +
+    document.setParagraphText(cr +
+                              QStringLiteral("Resta, pertanto, da pagare la somma a saldo "
+                                             "di euro ") +
                               balance() + QStringLiteral(".") + cr + cr);
     document.setParagraphText(QStringLiteral("Distinti saluti") + cr);
     document.setParagraphText(m_workspace.studio().nom + cr);
@@ -177,15 +178,19 @@ void LedgerDocuments::composeLedger()
         document.addTable(n + 4, 10);
         incomeTable = ++tables;
         document.setTableFontSize(8);
-        const QStringList headings = {"n.d'ordine", "importo", "data",     "n.fattura", "imponibile",
-                                      "spese",      "cassa nazionale", "iva", "ritenute", "+/-"};
+        const QStringList headings = {
+            "n.d'ordine", "importo",         "data", "n.fattura", "imponibile",
+            "spese",      "cassa nazionale", "iva",  "ritenute",  "+/-"};
         for (int c = 0; c < headings.size(); ++c)
             document.setCell(1, c + 1, headings.at(c));
         for (int j = 1; j <= n; ++j) {
             const IncomeRow &row = m_ledger.incomeRow(j);
-            const QStringList cells = {numbered(j), row.acc,  row.datacc, row.nf, row.impon,
-                                       row.spe,     row.cass, row.iv,     row.rit,
-                                       difference(m_ledger.difference(Table::Income, j))};
+            const QStringList cells = {
+                numbered(j), row.acc,
+                row.datacc,  row.nf,
+                row.impon,   row.spe,
+                row.cass,    row.iv,
+                row.rit,     difference(m_ledger.difference(Table::Income, j))};
             for (int c = 0; c < cells.size(); ++c)
                 document.setCell(j + 1, c + 1, cells.at(c));
         }
@@ -226,24 +231,24 @@ void LedgerDocuments::composeLedger()
         document.addTable(m + 2, 9);
         outgoingsTable = ++tables;
         document.setTableFontSize(8);
-        const QStringList headings = {"n.d'ordine", "importo",        "data",
-                                      "tipologia di spesa", "imponibile", "non imponibile",
-                                      "iva",        "ritenute",       "+/-"};
+        const QStringList headings = {"n.d'ordine", "importo",        "data", "tipologia di spesa",
+                                      "imponibile", "non imponibile", "iva",  "ritenute",
+                                      "+/-"};
         for (int c = 0; c < headings.size(); ++c)
             document.setCell(1, c + 1, headings.at(c));
         for (int j = 1; j <= m; ++j) {
             const OutgoingRow &row = m_ledger.outgoingRow(j);
-            const QStringList cells = {numbered(j), row.sp,    row.datsp, row.tiposp, row.impsp,
-                                       row.spesp,   row.ivsp,  row.ritsp,
-                                       difference(m_ledger.difference(Table::Outgoings, j))};
+            const QStringList cells = {
+                numbered(j), row.sp,    row.datsp,
+                row.tiposp,  row.impsp, row.spesp,
+                row.ivsp,    row.ritsp, difference(m_ledger.difference(Table::Outgoings, j))};
             for (int c = 0; c < cells.size(); ++c)
                 document.setCell(j + 1, c + 1, cells.at(c));
         }
         const LedgerTotals::OutgoingTotals totals = m_ledger.outgoingTotals();
         document.setCell(m + 2, 1, QStringLiteral("totali euro"));
         document.setCell(m + 2, 2, Money::formatCents(totals.amounts));
-        const qint64 parts[4] = {totals.taxable, totals.nonTaxable, totals.vat,
-                                 totals.withholding};
+        const qint64 parts[4] = {totals.taxable, totals.nonTaxable, totals.vat, totals.withholding};
         for (int t = 0; t < 4; ++t)
             document.setCell(m + 2, 5 + t, Money::formatCents(parts[t]));
         document.setCell(m + 2, 9, QString::number(totals.differences));

@@ -166,8 +166,8 @@ bool LetterBookModel::store()
     }
     if (m_jobCardName.isEmpty())
         m_jobCardName = card.jobCardName();
-    if (!workspace().reportWrite(LetterFile::writeWithNewLetter(
-            workspace().dataFolder(), m_jobCardName, m_letters, m_new)))
+    if (!workspace().reportWrite(LetterFile::writeWithNewLetter(workspace().dataFolder(),
+                                                                m_jobCardName, m_letters, m_new)))
         return false;
     fill();
     return true;
@@ -193,10 +193,9 @@ void LetterBookModel::check()
 
 void LetterBookModel::updateStepHint()
 {
-    const char *hints[5] = {"immettere la data della lettera a destra",
-                            "digitare l'oggetto della lettera a destra",
-                            "digitare il testo della lettera a destra", "digitare i saluti",
-                            "digitare la firma"};
+    const char *hints[5] = {
+        "immettere la data della lettera a destra", "digitare l'oggetto della lettera a destra",
+        "digitare il testo della lettera a destra", "digitare i saluti", "digitare la firma"};
     for (int p = Date; p <= Signature; ++p) {
         if (part(m_new, Part(p)).isEmpty()) {
             setStepHint(QString::fromUtf8(hints[p]));

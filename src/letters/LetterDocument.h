@@ -14,8 +14,7 @@ namespace LetterDocument {
 // given label ("data, "), then name, address, town, tax code and VAT number,
 // indented, each line ending with a carriage return, with a blank line after
 // the date and one after the block.
-void typeAddressee(DocumentBuilder &document, const QString &dateLine,
-                   const CardFields &contact);
+void typeAddressee(DocumentBuilder &document, const QString &dateLine, const CardFields &contact);
 
 void compose(DocumentBuilder &document, const StudioSettings &studio, const CardFields &contact,
              const Letter &letter);

@@ -60,8 +60,7 @@ void PhaseSheetModel::fill()
     m_jobCardName = card.jobCardName();
     m_entries = PhaseFile::read(workspace().dataFolder(), m_jobCardName);
     m_caption = card.contact[RegistryModel::Nom] + QStringLiteral(": ") +
-                card.job[RegistryModel::Lav] +
-                QStringLiteral(" - gestione delle fasi lavorative");
+                card.job[RegistryModel::Lav] + QStringLiteral(" - gestione delle fasi lavorative");
     showRows();
 }
 
@@ -201,9 +200,9 @@ void PhaseSheetModel::print()
     const QString hint = stepHint();
     setStepHint(QStringLiteral("sto caricando WORD per la stampa"));
     DocumentBuilder &document = workspace().documents();
-    PhaseSheetPrint::compose(document, workspace().studio(),
-                             {m_registry.contact()[RegistryModel::Nom], m_caption, m_entries,
-                              m_hourlyCost, m_totals});
+    PhaseSheetPrint::compose(
+        document, workspace().studio(),
+        {m_registry.contact()[RegistryModel::Nom], m_caption, m_entries, m_hourlyCost, m_totals});
     // A failure has been told; the hint goes back to what it was.
     setStepHint(document.finish().saved() ? QStringLiteral("ho visualizzato i dati su WORD")
                                           : hint);

@@ -52,8 +52,9 @@ void compose(DocumentBuilder &document, const StudioSettings &studio, const Shee
         document.setCell(1, c + 1, headings.at(c));
     for (int i = 1; i <= n; ++i) {
         const PhaseEntry &e = sheet.entries[i - 1];
-        const QStringList cells = {u' ' + QString::number(i), yesNo(e.hasStarted()), e.phase,
-                                   e.notes, hoursShown(e.hours), yesNo(e.isFinished())};
+        const QStringList cells = {
+            u' ' + QString::number(i), yesNo(e.hasStarted()), e.phase, e.notes,
+            hoursShown(e.hours),       yesNo(e.isFinished())};
         for (int c = 0; c < cells.size(); ++c)
             document.setCell(i + 1, c + 1, cells.at(c));
     }

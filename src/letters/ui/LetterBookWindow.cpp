@@ -36,12 +36,12 @@ const std::array<PartControl, 5> storedParts = {{
 
 const std::array<PartControl, 5> newParts = {{
     {"datlet", "data:", "la data è quella corrente, ma è modificabile"},
-    {"ogget", "oggetto:",
-     "l'oggetto è ripreso dal tipo di incarico della scheda, ma è modificabile"},
+    {"ogget",
+     "oggetto:", "l'oggetto è ripreso dal tipo di incarico della scheda, ma è modificabile"},
     {"test", "testo della missiva:", "scrivere il testo della missiva"},
     {"salut", "saluti:", "i saluti sono riportati in automatico, ma sono modificabili"},
-    {"firm", "firma:",
-     "la firma è il riportata in automatico (dal nome dello studio), ma è modificabile"},
+    {"firm",
+     "firma:", "la firma è il riportata in automatico (dal nome dello studio), ma è modificabile"},
 }};
 
 constexpr int partsTop = 40;
@@ -130,20 +130,20 @@ void LetterBookWindow::buildStored()
                                          LetterBookModel::slotCount, false);
     connect(m_browse, &QScrollBar::valueChanged, this,
             [this](int value) { m_model.browse(value); });
-    auto *copy = button(frame, QStringLiteral("spost"), QStringLiteral("--->"),
-                        QRect(258, 17, 48, 22),
-                        QStringLiteral("cliccare per copiare la lettera nella corrispondenza da "
-                                       "inviare"));
+    auto *copy =
+        button(frame, QStringLiteral("spost"), QStringLiteral("--->"), QRect(258, 17, 48, 22),
+               QStringLiteral("cliccare per copiare la lettera nella corrispondenza da "
+                              "inviare"));
     connect(copy, &QPushButton::clicked, this, [this] { m_model.copy(); });
     m_stored = buildParts(frame, storedParts, true);
-    auto *print = button(frame, QStringLiteral("stampa1"), QStringLiteral("stampa"),
-                         QRect(8, 342, 80, 22),
-                         QStringLiteral("cliccare per stampare la lettera visualizzata"));
+    auto *print =
+        button(frame, QStringLiteral("stampa1"), QStringLiteral("stampa"), QRect(8, 342, 80, 22),
+               QStringLiteral("cliccare per stampare la lettera visualizzata"));
     connect(print, &QPushButton::clicked, this, [this] { m_model.printShown(); });
-    auto *remove = button(frame, QStringLiteral("canc1"), QStringLiteral("elimina"),
-                          QRect(226, 342, 80, 22),
-                          QStringLiteral("cliccare per eliminare dall'archivio la lettera "
-                                         "visualizzata"));
+    auto *remove =
+        button(frame, QStringLiteral("canc1"), QStringLiteral("elimina"), QRect(226, 342, 80, 22),
+               QStringLiteral("cliccare per eliminare dall'archivio la lettera "
+                              "visualizzata"));
     connect(remove, &QPushButton::clicked, this, [this] { m_model.deleteShown(); });
 }
 
@@ -166,9 +166,9 @@ void LetterBookWindow::buildNew()
             });
         }
     }
-    auto *print = button(frame, QStringLiteral("stampa2"), QStringLiteral("stampa"),
-                         QRect(8, 342, 80, 22),
-                         QStringLiteral("cliccare per stampare la lettera visualizzata"));
+    auto *print =
+        button(frame, QStringLiteral("stampa2"), QStringLiteral("stampa"), QRect(8, 342, 80, 22),
+               QStringLiteral("cliccare per stampare la lettera visualizzata"));
     connect(print, &QPushButton::clicked, this, [this] { m_model.printNew(); });
     auto *store = button(frame, QStringLiteral("salvalettera"), QStringLiteral("archivia"),
                          QRect(226, 342, 80, 22),
@@ -197,8 +197,7 @@ void LetterBookWindow::open()
 void LetterBookWindow::refresh()
 {
     const QString shown = m_model.shownCaption();
-    m_storedFrame->setTitle(shown.isEmpty() ? QStringLiteral("corrispondenza precedente")
-                                            : shown);
+    m_storedFrame->setTitle(shown.isEmpty() ? QStringLiteral("corrispondenza precedente") : shown);
     const QString next = m_model.newCaption();
     m_newFrame->setTitle(next.isEmpty() ? QStringLiteral("corrispondenza da inviare") : next);
     {

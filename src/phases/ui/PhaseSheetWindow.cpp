@@ -84,11 +84,11 @@ PhaseSheetWindow::PhaseSheetWindow(WindowManager &manager, PhaseSheetModel &mode
 void PhaseSheetWindow::buildRows()
 {
     QWidget *frame = m_frame;
-    m_rows = new RowGrid(frame, columns(),
-                         {rowTop, rowStep, rowHeight, PhaseSheetModel::visibleRows, "VScroll1",
-                          QRect(608, rowTop, 16, (PhaseSheetModel::visibleRows - 1) * rowStep +
-                                                     rowHeight),
-                          PhaseSheetModel::maxScroll});
+    m_rows = new RowGrid(
+        frame, columns(),
+        {rowTop, rowStep, rowHeight, PhaseSheetModel::visibleRows, "VScroll1",
+         QRect(608, rowTop, 16, (PhaseSheetModel::visibleRows - 1) * rowStep + rowHeight),
+         PhaseSheetModel::maxScroll});
     m_rows->scrollBar()->setPageStep(1);
     const QString headerStyle = CanvasControls::captionStyle(CanvasControls::paleYellow());
     for (int c = 0; c < int(headings.size()); ++c) {
@@ -131,9 +131,8 @@ void PhaseSheetWindow::buildTotals()
     QWidget *frame = m_frame;
     const int top = rowTop + PhaseSheetModel::visibleRows * rowStep + 6;
     const QString headerStyle = CanvasControls::captionStyle(CanvasControls::paleYellow());
-    label(frame, QStringLiteral("lblnote"), QStringLiteral("note generali"),
-          QRect(8, top, 340, 16), headerStyle,
-          QStringLiteral("vengono indicate delle note generali in automatico"));
+    label(frame, QStringLiteral("lblnote"), QStringLiteral("note generali"), QRect(8, top, 340, 16),
+          headerStyle, QStringLiteral("vengono indicate delle note generali in automatico"));
     m_att = label(frame, QStringLiteral("att"), QString(), QRect(8, top + 18, 340, 82),
                   QStringLiteral("background: #c0c0c0; padding: 3px;"));
     m_att->setWordWrap(true);
@@ -175,9 +174,8 @@ void PhaseSheetWindow::open()
 
 void PhaseSheetWindow::refresh()
 {
-    m_frame->setTitle(m_model.caption().isEmpty()
-                          ? QStringLiteral("gestione delle fasi lavorative")
-                          : m_model.caption());
+    m_frame->setTitle(m_model.caption().isEmpty() ? QStringLiteral("gestione delle fasi lavorative")
+                                                  : m_model.caption());
     RowGrid &rows = *m_rows;
     for (int row = 1; row <= rows.rowCount(); ++row) {
         const int number = m_model.shownEntry(row);
