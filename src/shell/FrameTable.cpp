@@ -145,6 +145,16 @@ QList<WindowSpec> buildWindows()
         spec(WindowId::Statistics, "statistiche", "Gestrum: statistiche e stampe",
              "guidastatistiche", "Statistiche");
     statistics.toolbar = results;
+    statistics.bottom.passo = {6, 374, 270, 22};
+    statistics.bottom.passoTooltip =
+        QStringLiteral("indicazioni sulla corretta procedura di gestione della finestra");
+    statistics.bottom.aiutoTooltip = QStringLiteral("cliccare per avere gli aiuti in linea");
+    statistics.forward = ForwardButton{"anag",
+                                       "A&nagrafica",
+                                       "cliccare per visualizzare la finestra Anagrafica",
+                                       {282, 374, 72, 22},
+                                       A::Fin2};
+    statistics.printCaption = "S&tampa risultati della richiesta";
     WindowSpec maxims =
         spec(WindowId::Maxims, "massime", "Gestrum: massime", "guidamassime", "Massime");
     maxims.toolbar = results;

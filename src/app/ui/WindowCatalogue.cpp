@@ -5,13 +5,15 @@
 #include "registry/RegistryModel.h"
 #include "registry/ui/RegistryWindow.h"
 #include "settings/ui/StudioSettingsWindow.h"
+#include "shell/ui/DesktopWebPageOpener.h"
+#include "stats/ui/StatisticsWindow.h"
 #include "shell/ui/WindowManager.h"
 
 namespace WindowCatalogue {
 
 QList<WindowId> built()
 {
-    return {WindowId::Studio, WindowId::Registry, WindowId::Ledger};
+    return {WindowId::Studio, WindowId::Registry, WindowId::Ledger, WindowId::Statistics};
 }
 
 void registerWindows(WindowManager &windows, Session &session, const QList<WindowId> &which)
@@ -37,6 +39,12 @@ void registerWindows(WindowManager &windows, Session &session, const QList<Windo
         case WindowId::Ledger:
             windows.registerWindow(
                 id, [&windows, &session] { return new LedgerWindow(windows, session.ledger()); });
+            break;
+        case WindowId::Statistics:
+            windows.registerWindow(id, [&windows, &session] {
+                static DesktopWebPageOpener webPages;
+                return new StatisticsWindow(windows, session.registry(), webPages);
+            });
             break;
         default:
             break;
