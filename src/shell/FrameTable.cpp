@@ -145,7 +145,8 @@ QList<WindowSpec> buildWindows()
         spec(WindowId::Statistics, "statistiche", "Gestrum: statistiche e stampe",
              "guidastatistiche", "Statistiche");
     statistics.toolbar = results;
-    statistics.bottom.passo = {6, 374, 270, 22};
+    // Two lines: the hint after a choice is long.
+    statistics.bottom.passo = {6, 368, 270, 30};
     statistics.bottom.passoTooltip =
         QStringLiteral("indicazioni sulla corretta procedura di gestione della finestra");
     statistics.bottom.aiutoTooltip = QStringLiteral("cliccare per avere gli aiuti in linea");

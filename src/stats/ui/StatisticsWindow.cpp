@@ -72,28 +72,28 @@ StatisticsWindow::~StatisticsWindow() = default;
 void StatisticsWindow::buildOptions()
 {
     QGroupBox *options = frame(canvas(), QStringLiteral("Frame1"),
-                               QStringLiteral("statistiche dello studio"), {6, 2, 380, 256});
+                               QStringLiteral("statistiche dello studio"), {6, 2, 436, 256});
     heading(options, QStringLiteral("pc"), {10, 16, 150, 16},
             QStringLiteral("risultati visualizzati nella finestra"));
-    heading(options, QStringLiteral("Word"), {196, 16, 150, 16},
+    heading(options, QStringLiteral("Word"), {222, 16, 150, 16},
             QStringLiteral("risultati esportati su Word"));
-    heading(options, QStringLiteral("web"), {196, 36 + 2 * optionStep + 6, 150, 16},
+    heading(options, QStringLiteral("web"), {222, 36 + 2 * optionStep + 6, 150, 16},
             QStringLiteral("risultati visualizzati tramite internet"));
     for (int i = 1; i <= StatisticsOptions::count; ++i) {
         // Options 1 to 9 on the left; 10 and 11 on the right under "Word",
         // 12 to 15 under "web".
         const bool left = i <= 9;
-        const int x = left ? 10 : 196;
+        const int x = left ? 8 : 222;
         const int y = left ? 34 + (i - 1) * optionStep
                            : (i <= 11 ? 34 + (i - 10) * optionStep
                                       : 36 + 2 * optionStep + 24 + (i - 12) * optionStep);
         auto *option = new QRadioButton(StatisticsOptions::caption(i), options);
         option->setObjectName(indexed(QStringLiteral("opz"), i));
-        option->setGeometry(x, y, 152, optionHeight);
+        option->setGeometry(x, y, 188, optionHeight);
         connect(option, &QRadioButton::clicked, this, [this, i] { m_model->choose(i); });
         QPushButton *why = CanvasControls::button(
             options, indexed(QStringLiteral("spiega"), i), QStringLiteral("?"),
-            {x + 154, y, 22, optionHeight},
+            {x + 190, y, 18, optionHeight},
             QStringLiteral("cliccare per visualizzare brevi spiegazioni sui risultati della "
                            "statistica"));
         connect(why, &QPushButton::clicked, this, [this, i] { m_model->explain(i); });
@@ -103,7 +103,7 @@ void StatisticsWindow::buildOptions()
 void StatisticsWindow::buildPeriod()
 {
     m_period = frame(canvas(), QStringLiteral("Frame2"), QStringLiteral("periodo di riferimento"),
-                     {392, 2, 242, 112});
+                     {446, 2, 188, 112});
     const QStringList months = StatisticsPeriod::monthNames();
     const QStringList years = StatisticsPeriod::yearTexts(m_model->currentYear());
     const QString tips[2] = {
@@ -114,12 +114,12 @@ void StatisticsWindow::buildPeriod()
     for (int item = 0; item < 2; ++item) {
         const int top = 18 + item * 46;
         auto *caption = new QLabel(captions[item], m_period);
-        caption->setGeometry(10, top, 200, 16);
+        caption->setGeometry(8, top, 150, 16);
         caption->setToolTip(tips[item]);
         m_months[item] = list(m_period, indexed(QStringLiteral("t"), item), months,
-                              {10, top + 18, 110, 22});
+                              {8, top + 18, 100, 22});
         m_years[item] = list(m_period, indexed(QStringLiteral("a"), item), years,
-                             {124, top + 18, 70, 22});
+                             {112, top + 18, 68, 22});
         const End end = item == 0 ? End::Start : End::End;
         connect(m_months[item], &QComboBox::activated, this,
                 [this, end](int index) { m_model->setMonth(end, index + 1); });
@@ -129,7 +129,7 @@ void StatisticsWindow::buildPeriod()
     }
     QPushButton *why = CanvasControls::button(
         m_period, indexed(QStringLiteral("spiega"), StatisticsOptions::periodExplanation),
-        QStringLiteral("?"), {206, 36, 22, optionHeight},
+        QStringLiteral("?"), {162, 16, 18, 18},
         QStringLiteral("cliccare per visualizzare brevi spiegazioni sui risultati della "
                        "statistica"));
     connect(why, &QPushButton::clicked, this,
@@ -148,10 +148,10 @@ void StatisticsWindow::buildTexts()
     };
     m_explanation = text(frame(canvas(), QStringLiteral("Frame3"),
                                QStringLiteral("spiegazioni della statistica scelta"),
-                               {392, 118, 242, 250}),
+                               {446, 118, 188, 246}),
                          QStringLiteral("chefa"));
     m_result = text(frame(canvas(), QStringLiteral("Frame4"),
-                          QStringLiteral("risultati della richiesta"), {6, 262, 380, 106}),
+                          QStringLiteral("risultati della richiesta"), {6, 262, 436, 102}),
                     QStringLiteral("risulta"));
     m_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
 }
