@@ -4,7 +4,7 @@
 #include "registry/RegistryWalk.h"
 #include "shell/Money.h"
 #include "shell/Workspace.h"
-#include "store/LedgerFiles.h"
+#include "stats/PeriodRecords.h"
 
 namespace {
 
@@ -40,13 +40,9 @@ IncomeFigures PeriodGathering::income(const StatisticsPeriod &period)
               [&](const RegistryWalk::Visit &visit) {
                   NameSums &sums = figures.names[visit.position - 1];
                   sums.contact = visit.contact;
-                  const IncomeTable rows = LedgerFiles::readIncome(
-                      m_workspace.dataFolder(), visit.jobCardName());
+                  const QList<IncomeRow> rows = PeriodRecords::income(
+                      m_workspace.dataFolder(), visit.jobCardName(), period);
                   for (const IncomeRow &row : rows) {
-                      if (row.datacc.isEmpty())
-                          break;
-                      if (!period.contains(row.datacc))
-                          continue;
                       const qint64 amount = cents(row.acc);
                       if (row.isInvoiced()) {
                           ++figures.invoicedCount;
@@ -81,13 +77,9 @@ OutgoingFigures PeriodGathering::outgoings(const StatisticsPeriod &period)
                   sums.contact = visit.contact;
                   QList<CertificationRow> &certification =
                       figures.certifications[visit.position - 1];
-                  const OutgoingTable rows = LedgerFiles::readOutgoings(
-                      m_workspace.dataFolder(), visit.jobCardName());
+                  const QList<OutgoingRow> rows = PeriodRecords::outgoings(
+                      m_workspace.dataFolder(), visit.jobCardName(), period);
                   for (const OutgoingRow &row : rows) {
-                      if (row.datsp.isEmpty())
-                          break;
-                      if (!period.contains(row.datsp))
-                          continue;
                       const qint64 withholding = cents(row.ritsp);
                       figures.withholding += withholding;
                       figures.total += cents(row.sp);
