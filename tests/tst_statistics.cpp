@@ -5,6 +5,7 @@
 #include "shell/WebPageOpener.h"
 #include "stats/StatisticsModel.h"
 #include "stats/StatisticsOptions.h"
+#include "stats/PeriodRecords.h"
 #include "store/LedgerFiles.h"
 #include "store/NameList.h"
 #include "store/RegistryFiles.h"
@@ -216,6 +217,50 @@ private slots:
         QVERIFY(s.model.result().contains(QStringLiteral("entrate totali sono state di euro 30,00;")));
         s.model.choose(MonthlyAverage);
         QVERIFY(s.model.result().endsWith(QStringLiteral("euro 10,00_")));
+    }
+
+    // The statistics scan the ledgers in memory: they must see the records
+    // the ledger files give, whatever the shape of the file.
+    void theLedgersAreReadAsTheLedgerFilesReadThem_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray empty = "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+        QTest::newRow("rows, an empty date, rows")
+            << QByteArray("\"10,00\",\"01/02/05\",\"1/05\",\"8,00\",\"\",\"\",\"1,00\",\"\",\"n\"\r\n"
+                          "\"5,00\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
+                          "\"7,00\",\"03/02/05\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
+        QTest::newRow("unused rows end it")
+            << QByteArray("\"10,00\",\"01/02/05\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n") + empty +
+                   QByteArray("\"7,00\",\"03/02/05\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
+        QTest::newRow("unquoted, blanks, line feeds, junk after quotes")
+            << QByteArray("7 ,01/02/05,\"2/05\"x,8,\"\",\"\",\"\xe8\",\"\",\"caff\xe8\"\n"
+                          "  \"3,00\", \"28/02/05\" ,,,,,,,\r"
+                          "\"4,00\",\"01/03/05\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
+        QTest::newRow("cut in a record")
+            << QByteArray("\"10,00\",\"01/02/05\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
+                          "\"4,00\",\"01/03/05\",\"\",\"\"");
+        QTest::newRow("not dates") << QByteArray("\"1,00\",\"99/99/99\",,,,,,,\r\n"
+                                                 "\"2,00\",\"01/02/\xe8" "05\",,,,,,,\r\n"
+                                                 "\"3,00\",\"29/02/08\",,,,,,,\r\n");
+    }
+    void theLedgersAreReadAsTheLedgerFilesReadThem()
+    {
+        QFETCH(QByteArray, bytes);
+        Studio s;
+        const QString card = FileNames::jobCard(QStringLiteral("Bianchi Anna-schedaC"), 1);
+        QVERIFY(s.session.dataFolder().writeBytes(FileNames::income(card), bytes));
+        StatisticsPeriod period;
+        period.startYear = StatisticsPeriod::firstYear;
+        period.endYear = StatisticsPeriod::lastYear(2026);
+        QList<IncomeRow> expected;
+        for (const IncomeRow &row : LedgerFiles::readIncome(s.session.dataFolder(), card)) {
+            if (row.datacc.isEmpty())
+                break;
+            if (period.contains(row.datacc))
+                expected.append(row);
+        }
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(PeriodRecords::income(s.session.dataFolder(), card, period), expected);
     }
 
     void thePeriodChecks()
