@@ -197,8 +197,7 @@ private slots:
         QCOMPARE(s.model.result(), sentence);
         QVERIFY(s.model.isPeriodEnabled());
         QVERIFY(s.dialogs.shown().isEmpty());
-        QCOMPARE(s.model.stepHint(), QStringLiteral("visualizza i risultati della richiesta o la "
-                                                    "pagina web richiamata"));
+        QCOMPARE(s.model.stepHint(), StatisticsModel::chosenHint());
     }
 
     void thePeriodEdgesAndBadDates()
@@ -365,6 +364,15 @@ private slots:
                      expense("500,00", "12/12/05", "B3", "", "100,00"),
                      expense("500,00", "12/12/04", "B0", "", "100,00")});
         s.outgoings("Fornitore 7", 1, {expense("300,00", "01/06/05", "C1", "", "60,00")});
+
+        // No withholding in the year: no document, and the user is told.
+        s.period(1, 2003, 12, 2003);
+        s.model.choose(Certifications);
+        QCOMPARE(s.dialogs.lastText(),
+                 QStringLiteral("Nessuna ritenuta operata sulle fatture dei fornitori nell'anno "
+                                "2003: non ci sono dichiarazioni da scrivere."));
+        QVERIFY(s.documents().isEmpty());
+        s.model.choose(Totals);
 
         // Only a whole year.
         s.period(2, 2005, 12, 2005);

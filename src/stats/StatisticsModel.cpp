@@ -57,6 +57,11 @@ void StatisticsModel::reset()
         "visualizza le informazioni cliccando sul tasto con il punto interrogativo"));
 }
 
+QString StatisticsModel::chosenHint()
+{
+    return QStringLiteral("visualizza i risultati della richiesta o la pagina web richiamata");
+}
+
 QString StatisticsModel::wholeYearMessage()
 {
     return QStringLiteral("Attenzione: le dichiarazioni devono riguardare un anno intero, "
@@ -158,8 +163,7 @@ void StatisticsModel::choose(int option)
 {
     if (option < 1 || option > StatisticsOptions::count)
         return;
-    setStepHint(
-        QStringLiteral("visualizza i risultati della richiesta o la pagina web richiamata"));
+    setStepHint(chosenHint());
     m_option = option;
     m_result.clear();
     m_periodEnabled = option != Counts && option < NameLists;
@@ -246,12 +250,20 @@ void StatisticsModel::certifications()
         if (!outgoings.certifications.at(i).isEmpty())
             withheld.append(i);
     }
+    if (withheld.isEmpty()) {
+        setStepHint(chosenHint());
+        tell(Dialogs::Icon::Information,
+             QStringLiteral("Nessuna ritenuta operata sulle fatture dei fornitori nell'anno %1: "
+                            "non ci sono dichiarazioni da scrivere.")
+                 .arg(m_period.startYear));
+        return;
+    }
     // Every certification is saved in the documents folder, not opened: a
     // studio may owe hundreds of them.
     const QDir folder(documentsFolder());
     DocumentBuilder &document = workspace().documents();
     int written = 0;
-    if (!withheld.isEmpty() && !QDir().mkpath(folder.path())) {
+    if (!QDir().mkpath(folder.path())) {
         tell(Dialogs::Icon::Exclamation,
              QStringLiteral("Non è stato possibile creare la cartella \"%1\".")
                  .arg(QDir::toNativeSeparators(folder.path())));
@@ -310,6 +322,6 @@ void StatisticsModel::printResult()
 {
     setStepHint(QStringLiteral("sto caricando WORD"));
     StatisticsDocuments::composeResult(workspace().documents(), workspace().studio(), m_result);
-    workspace().documents().finish();
-    setStepHint(QStringLiteral("ho visualizzato i risultati su WORD"));
+    const bool shown = workspace().documents().finish().status == OutputResult::Status::Opened;
+    setStepHint(shown ? QStringLiteral("ho visualizzato i risultati su WORD") : chosenHint());
 }

@@ -55,6 +55,8 @@ public:
 
     static QString sequenceMessage() { return QStringLiteral("Scegliere periodi in sequenza temporale."); }
     static QString wholeYearMessage();
+    // The step hint once an option is chosen.
+    static QString chosenHint();
     static QString sentence(int option, const StatisticsPeriod &period,
                             const IncomeFigures &income, const OutgoingFigures &outgoings);
     // A count or an amount as a plain number with a blank for the sign (" 5", " 12.5").
