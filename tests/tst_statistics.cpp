@@ -420,7 +420,8 @@ private slots:
     {
         Studio s;
         smallStudio(s);
-        s.names(NameKind::Customer, {"Bianchi Anna", "Rezev Uroze", "Zeta Zoe"});
+        s.names(NameKind::Customer, {"Bianchi Anna", "Rezev Uroze", "Zeta Zoe", "Zorro Senza Scheda"});
+        QVERIFY(QFile::remove(s.session.dataFolder().filePath(FileNames::contactCard("Zorro Senza Scheda"))));
         s.period(1, 2005, 3, 2005);
         s.model.choose(NameLists);
         QCOMPARE(s.opener.opened().size(), 2);
@@ -434,7 +435,8 @@ private slots:
                                      {"2", "Rezev Uroze", "CF Rezev Uroze", "PI Rezev Uroze",
                                       "80,00", "220,00", "2,00"},
                                      {"3", "Zeta Zoe", "CF Zeta Zoe", "PI Zeta Zoe", "0,00",
-                                      "0,00", "0,00"}}));
+                                      "0,00", "0,00"},
+                                     {"4", "Zorro Senza Scheda", "", "", "0,00", "0,00", "0,00"}}));
         QVERIFY(customers.texts().contains(QStringLiteral("Elenco clienti")));
         const DocxBody suppliers = DocxBody::ofFile(s.opener.opened().at(1));
         QCOMPARE(suppliers.tables[0].texts().at(2),

@@ -25,8 +25,12 @@ void PeriodGathering::completeContacts(QList<NameSums> &names, NameKind kind) co
     for (int i = 0; i < names.size(); ++i) {
         if (names[i].contact != CardFields{} || list.name(i + 1).isEmpty())
             continue;
-        names[i].contact = RegistryFiles::readContactCard(m_workspace.dataFolder(), list.name(i + 1))
-                               .value_or(CardFields{});
+        const auto contact =
+            RegistryFiles::readContactCard(m_workspace.dataFolder(), list.name(i + 1));
+        names[i].contact = contact.value_or(CardFields{});
+        // A name whose card cannot be read is still listed, by its name in the list.
+        if (!contact)
+            names[i].contact[RegistryModel::Nom] = list.name(i + 1);
     }
 }
 

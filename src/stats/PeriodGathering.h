@@ -20,7 +20,8 @@ public:
     OutgoingFigures outgoings(const StatisticsPeriod &period); // leggiuscite
 
 private:
-    // Fills the contact of the names the walk did not reach (no job card).
+    // Fills the contact of the names the walk did not reach (no job card);
+    // one that cannot be read gets the name of the list.
     void completeContacts(QList<NameSums> &names, NameKind kind) const;
 
     Workspace &m_workspace;
