@@ -4,6 +4,7 @@
 #include "shell/WindowModel.h"
 #include "store/StudioSettings.h"
 
+#include <QMap>
 #include <QString>
 
 #include <array>
@@ -85,6 +86,13 @@ public:
 
     QStringList inlineHelp() const;
 
+    // The address of a web page the program opens (WebAddresses::pages, by
+    // key): the studio's own when it gave one, else the program's. Kept in
+    // the studio's file of addresses, read and saved with the settings.
+    QString webAddress(const QString &key) const;
+    // An empty text, or the program's address, gives the page back to the program.
+    void setWebAddress(const QString &key, const QString &address);
+
     // The window's data as settings: the fields (the percentages as typed in
     // p1, p2, p3) and the used entries of both lists.
     StudioSettings shown() const;
@@ -109,4 +117,5 @@ private:
     std::array<QString, fieldCount> m_fields;
     PresetList m_phases;
     PresetList m_expenseTypes;
+    QMap<QString, QString> m_webAddresses; // the studio's own, by page key
 };

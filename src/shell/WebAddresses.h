@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+
 // The public web pages the program sends the user to. Each serves the
 // purpose of the entry that opens it and is named in that entry's
-// explanation.
+// explanation. The studio may replace any of them (studio settings window,
+// kept in WebAddressFile by the page's key).
 namespace WebAddresses {
 
 // Laws and decrees: the official portal of Italian legislation in force.
@@ -13,5 +16,20 @@ inline constexpr char technicalForum[] = "https://engineering.stackexchange.com/
 inline constexpr char consultancy[] = "https://www.agenziaentrate.gov.it/";
 // A free, open-source parametric modeller for technical drawing and design.
 inline constexpr char technicalSoftware[] = "https://www.freecad.org/";
+
+// A page as the studio settings offer it for change.
+struct Page
+{
+    const char *key;     // in the studio's file of addresses
+    const char *caption; // as the user knows it
+    const char *address; // the program's own
+};
+
+inline constexpr std::array<Page, 4> pages = {{
+    {"leggi", "leggi e decreti", lawsAndDecrees},
+    {"forum", "forum tecnico", technicalForum},
+    {"consulenze", "consulenze", consultancy},
+    {"software", "software tecnico", technicalSoftware},
+}};
 
 } // namespace WebAddresses

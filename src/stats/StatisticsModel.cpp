@@ -10,6 +10,7 @@
 #include "stats/PeriodGathering.h"
 #include "stats/StatisticsDocuments.h"
 #include "stats/StatisticsOptions.h"
+#include "store/WebAddressFile.h"
 
 #include <QDir>
 
@@ -131,8 +132,17 @@ QString StatisticsModel::sentence(int option, const StatisticsPeriod &period,
 
 void StatisticsModel::explain(int index)
 {
-    m_explained = StatisticsOptions::explanation(index);
+    m_explained = StatisticsOptions::explanation(index, pageAddress(index));
     emit changed();
+}
+
+QString StatisticsModel::pageAddress(int option) const
+{
+    const QString key = StatisticsOptions::pageKey(option);
+    if (key.isEmpty())
+        return QString();
+    return WebAddressFile::read(workspace().dataFolder())
+        .value(key, StatisticsOptions::address(option));
 }
 
 void StatisticsModel::setMonth(End end, int month)
@@ -205,7 +215,7 @@ void StatisticsModel::choose(int option)
 
 void StatisticsModel::openPage(int option)
 {
-    const QString address = StatisticsOptions::address(option);
+    const QString address = pageAddress(option);
     if (!m_webPages.open(address))
         tell(Dialogs::Icon::Exclamation,
              QStringLiteral("Non è stato possibile aprire la pagina \"%1\": verificare che nel "

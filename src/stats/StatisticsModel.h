@@ -70,6 +70,8 @@ private:
     void certifications();
     void nameLists();
     void openPage(int option);
+    // The address of a web option's page: the studio's own, else the program's.
+    QString pageAddress(int option) const;
     // Tells how many documents a run wrote and where.
     void tellWritten(int written);
     QString documentsFolder() const;

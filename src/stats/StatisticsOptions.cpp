@@ -51,14 +51,18 @@ const std::array<const char *, count + 1> explanations = {
     "versamento al fisco delle ritenute alla fonte operate nell'anno.",
     "Vengono esportati in forma tabellare su WORD gli elenchi dei clienti e dei fornitori con "
     "tutti i dati contabili relativi.",
-    "Si apre nel browser Normattiva, il portale ufficiale della normativa italiana vigente, dove "
-    "leggi e decreti si consultano e si scaricano gratuitamente (%1).",
-    "Si apre nel browser Engineering Stack Exchange, un sito libero di domande e risposte "
-    "tecniche, dove si possono porre quesiti e rispondere gratuitamente (%1).",
-    "Si apre nel browser il sito dell'Agenzia delle Entrate, dove si possono chiedere assistenza "
-    "e consulenza fiscale personale anche via web (%1).",
-    "Si apre nel browser il sito di FreeCAD, un programma tecnico libero per il disegno e la "
-    "modellazione, da scaricare e provare gratuitamente (%1).",
+    "Si apre nel browser la pagina di leggi e decreti, da leggere e scaricare gratuitamente: "
+    "quella del programma è Normattiva, il portale ufficiale della normativa italiana vigente. "
+    "Indirizzo: %1",
+    "Si apre nel browser il forum tecnico, dove porre quesiti e rispondere gratuitamente: quello "
+    "del programma è Engineering Stack Exchange, un sito libero di domande e risposte "
+    "sull'ingegneria. Indirizzo: %1",
+    "Si apre nel browser la pagina per chiedere una consulenza personale via web: quella del "
+    "programma è il sito dell'Agenzia delle Entrate, con i suoi servizi di assistenza fiscale. "
+    "Indirizzo: %1",
+    "Si apre nel browser la pagina da cui scaricare e provare software tecnico: quella del "
+    "programma è il sito di FreeCAD, un programma libero per il disegno e la modellazione. "
+    "Indirizzo: %1",
     "Il periodo ri riferimento consente di scegliere a quali mesi riferire la statistica "
     "desiderata. Per le dichiarazioni delle ritenute alla fonte operate il periodo di "
     "riferimento è sempre l'anno.",
@@ -71,28 +75,34 @@ QString caption(int option)
     return option >= 1 && option <= count ? QString::fromUtf8(captions[option - 1]) : QString();
 }
 
-QString address(int option)
+namespace {
+
+// The pages of options 12 to 15, in the order of WebAddresses::pages.
+const WebAddresses::Page *page(int option)
 {
-    switch (option) {
-    case Laws:
-        return QString::fromLatin1(WebAddresses::lawsAndDecrees);
-    case Forum:
-        return QString::fromLatin1(WebAddresses::technicalForum);
-    case Consultancy:
-        return QString::fromLatin1(WebAddresses::consultancy);
-    case Software:
-        return QString::fromLatin1(WebAddresses::technicalSoftware);
-    default:
-        return QString();
-    }
+    return option >= Laws && option <= Software ? &WebAddresses::pages[option - Laws] : nullptr;
 }
 
-QString explanation(int index)
+} // namespace
+
+QString pageKey(int option)
+{
+    return page(option) ? QString::fromLatin1(page(option)->key) : QString();
+}
+
+QString address(int option)
+{
+    return page(option) ? QString::fromLatin1(page(option)->address) : QString();
+}
+
+QString explanation(int index, const QString &address)
 {
     if (index < 1 || index > periodExplanation)
         return QString();
     const QString text = QString::fromUtf8(explanations[index - 1]);
-    return index >= Laws && index <= Software ? text.arg(address(index)) : text;
+    if (!page(index))
+        return text;
+    return text.arg(address.isEmpty() ? StatisticsOptions::address(index) : address);
 }
 
 } // namespace StatisticsOptions

@@ -29,8 +29,12 @@ inline constexpr int count = 15;
 inline constexpr int periodExplanation = 16;
 
 QString caption(int option);
-QString explanation(int index);
-// The web address an option opens; empty for the others.
+// The explanations of the web options name the address they open: the
+// program's unless another is given.
+QString explanation(int index, const QString &address = QString());
+// The key of the web page an option opens (WebAddresses::pages), and the
+// program's address for it; empty for the other options.
+QString pageKey(int option);
 QString address(int option);
 
 } // namespace StatisticsOptions

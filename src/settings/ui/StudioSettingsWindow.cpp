@@ -1,10 +1,12 @@
 #include "settings/ui/StudioSettingsWindow.h"
 
+#include "shell/WebAddresses.h"
 #include "shell/ui/CanvasControls.h"
 #include "shell/ui/RowGrid.h"
 #include "shell/ui/WindowManager.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,6 +73,7 @@ StudioSettingsWindow::StudioSettingsWindow(WindowManager &manager, StudioSetting
     buildList(Model::List::Phases);
     buildList(Model::List::ExpenseTypes);
     buildNote();
+    buildWebAddress();
 
     connect(&m_model, &StudioSettingsModel::changed, this, &StudioSettingsWindow::refresh);
     refresh();
@@ -152,7 +155,7 @@ void StudioSettingsWindow::buildNote()
                        "icona della barra degli strumenti presente in ogni finestra."),
         canvas());
     note->setObjectName(QStringLiteral("nota"));
-    note->setGeometry(4, 290, 314, 74);
+    note->setGeometry(4, 290, 314, 52);
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     note->setStyleSheet(QStringLiteral("background: rgb(192,255,255); border: 1px solid "
@@ -160,8 +163,29 @@ void StudioSettingsWindow::buildNote()
     note->setToolTip(QStringLiteral("delucidazioni sui dati di questa finestra"));
 }
 
+// The studio may send each web page of the program to an address of its own.
+void StudioSettingsWindow::buildWebAddress()
+{
+    m_webPage = new QComboBox(canvas());
+    m_webPage->setObjectName(QStringLiteral("pagineweb"));
+    m_webPage->setGeometry(4, 346, 118, 20);
+    m_webPage->setToolTip(QStringLiteral("la pagina web aperta dal programma di cui cambiare "
+                                         "l'indirizzo"));
+    for (const WebAddresses::Page &page : WebAddresses::pages)
+        m_webPage->addItem(QString::fromUtf8(page.caption), QString::fromLatin1(page.key));
+    m_webAddress = CanvasControls::field(
+        canvas(), QStringLiteral("indirizzoweb"), QRect(126, 346, 192, 20),
+        QStringLiteral("l'indirizzo della pagina web scelta; vuoto per quello del programma"));
+    connect(m_webPage, &QComboBox::currentIndexChanged, this, &StudioSettingsWindow::refresh);
+    connect(m_webAddress, &QLineEdit::textEdited, this, [this](const QString &typed) {
+        m_model.setWebAddress(m_webPage->currentData().toString(), typed);
+    });
+}
+
 void StudioSettingsWindow::refresh()
 {
+    if (m_webAddress && !m_webAddress->hasFocus())
+        showText(m_webAddress, m_model.webAddress(m_webPage->currentData().toString()));
     for (int i = 0; i < Model::fieldCount; ++i) {
         showText(m_fields[i], m_model.field(Model::Field(i)));
     }

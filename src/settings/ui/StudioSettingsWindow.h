@@ -5,6 +5,7 @@
 
 #include <array>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QScrollBar;
@@ -31,9 +32,12 @@ private:
     void buildGeneralSettings();
     void buildList(StudioSettingsModel::List which);
     void buildNote();
+    void buildWebAddress();
     void refresh();
 
     StudioSettingsModel &m_model;
     std::array<QLineEdit *, StudioSettingsModel::fieldCount> m_fields{};
     std::array<RowGrid *, 2> m_lists{}; // phases, expense types
+    QComboBox *m_webPage = nullptr;
+    QLineEdit *m_webAddress = nullptr;
 };
