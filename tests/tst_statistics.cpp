@@ -9,6 +9,7 @@
 #include "store/LedgerFiles.h"
 #include "store/NameList.h"
 #include "store/RegistryFiles.h"
+#include "store/WebAddressFile.h"
 
 #include <QDir>
 #include <QTest>
@@ -470,6 +471,13 @@ private slots:
         // A period change opens the page again.
         s.model.setMonth(End::Start, 2);
         QCOMPARE(s.web.opened.size(), 2);
+        // The studio's own address, when it gave one.
+        QVERIFY(WebAddressFile::write(s.session.dataFolder(),
+                                      {{"leggi", "https://example.org/leggi"}}));
+        s.model.choose(Laws);
+        QCOMPARE(s.web.opened.last(), QStringLiteral("https://example.org/leggi"));
+        s.model.explain(Laws);
+        QVERIFY(s.model.explained().endsWith(QStringLiteral("Indirizzo: https://example.org/leggi")));
         s.web.succeeds = false;
         s.model.choose(Software);
         QVERIFY(s.dialogs.lastText().contains(address(Software)));
