@@ -63,7 +63,13 @@ OutgoingRow expense(const QString &amount, const QString &date, const QString &n
 // with a fee, and their ledgers. "Today" is 10 May 2026.
 struct Studio : TestStudio
 {
-    Studio() : model(session, session.registry(), web, [] { return QDate(2026, 5, 10); }) {}
+    Studio() : model(session, session.registry(), web, [] { return QDate(2026, 5, 10); })
+    {
+        QObject::connect(&model, &StatisticsModel::busyChanged,
+                         [this](bool on) { busy.append(on); });
+    }
+    // The busy states shown, in order.
+    QList<bool> busy;
 
     void names(NameKind kind, const QStringList &keys)
     {
@@ -393,6 +399,10 @@ private slots:
                      .arg(QDir::toNativeSeparators(s.dir->filePath(QStringLiteral("documenti")))));
         QVERIFY(s.opener.opened().isEmpty());
         QVERIFY(s.model.result().isEmpty());
+        // Busy while gathering and writing, and no longer once it is told.
+        QVERIFY(!s.busy.isEmpty());
+        QCOMPARE(s.busy.count(true), s.busy.count(false));
+        QCOMPARE(s.busy.last(), false);
 
         const DocxBody six = s.document(written.at(0));
         QCOMPARE(six.tables.size(), 1);

@@ -25,17 +25,25 @@ QString formatted(qint64 cents)
 
 const QString ended = QStringLiteral("_");
 
-// The busy state around a gathering, cleared however it ends.
+// The busy state around a gathering, cleared however it ends, or earlier
+// for a message.
 class Busy
 {
 public:
     explicit Busy(std::function<void(bool)> show) : m_show(std::move(show)) { m_show(true); }
-    ~Busy() { m_show(false); }
+    ~Busy() { end(); }
     Busy(const Busy &) = delete;
     Busy &operator=(const Busy &) = delete;
+    void end()
+    {
+        if (m_on)
+            m_show(false);
+        m_on = false;
+    }
 
 private:
     std::function<void(bool)> m_show;
+    bool m_on = true;
 };
 
 } // namespace
@@ -250,17 +258,15 @@ void StatisticsModel::certifications()
     const QString loading =
         QStringLiteral("sto caricando WORD per la stampa delle dichiarazioni");
     setStepHint(loading);
-    OutgoingFigures outgoings;
-    {
-        const Busy busy(busyShown());
-        outgoings = PeriodGathering(workspace(), m_registry).outgoings(m_period);
-    }
+    Busy busy(busyShown());
+    const OutgoingFigures outgoings = PeriodGathering(workspace(), m_registry).outgoings(m_period);
     QList<int> withheld;
     for (int i = 0; i < outgoings.certifications.size(); ++i) {
         if (!outgoings.certifications.at(i).isEmpty())
             withheld.append(i);
     }
     if (withheld.isEmpty()) {
+        busy.end();
         setStepHint(chosenHint());
         tell(Dialogs::Icon::Information,
              QStringLiteral("Nessuna ritenuta operata sulle fatture dei fornitori nell'anno %1: "
@@ -274,6 +280,7 @@ void StatisticsModel::certifications()
     DocumentBuilder &document = workspace().documents();
     int written = 0;
     if (!QDir().mkpath(folder.path())) {
+        busy.end();
         tell(Dialogs::Icon::Exclamation,
              QStringLiteral("Non è stato possibile creare la cartella \"%1\".")
                  .arg(QDir::toNativeSeparators(folder.path())));
@@ -288,6 +295,7 @@ void StatisticsModel::certifications()
         const QString path = folder.absoluteFilePath(DocumentFileName::unused(
             folder, StatisticsDocuments::certificationName(m_period.startYear, supplier)));
         if (!document.save(path)) {
+            busy.end();
             tell(Dialogs::Icon::Exclamation,
                  QStringLiteral("Non è stato possibile salvare il documento \"%1\": verificare lo "
                                 "spazio su disco e i permessi della cartella documenti.")
@@ -296,6 +304,7 @@ void StatisticsModel::certifications()
         }
         ++written;
     }
+    busy.end();
     setStepHint(QStringLiteral("ho visualizzato i dati su WORD"));
     tellWritten(written);
 }
@@ -304,14 +313,10 @@ void StatisticsModel::nameLists()
 {
     setStepHint(
         QStringLiteral("sto caricando WORD per la stampa dell'elenco clienti e fornitori"));
-    IncomeFigures income;
-    OutgoingFigures outgoings;
-    {
-        const Busy busy(busyShown());
-        PeriodGathering gathering(workspace(), m_registry);
-        income = gathering.income(m_period);
-        outgoings = gathering.outgoings(m_period);
-    }
+    Busy busy(busyShown());
+    PeriodGathering gathering(workspace(), m_registry);
+    const IncomeFigures income = gathering.income(m_period);
+    const OutgoingFigures outgoings = gathering.outgoings(m_period);
     DocumentBuilder &document = workspace().documents();
     int written = 0;
     const std::pair<QString, const QList<NameSums> *> lists[2] = {
@@ -324,6 +329,7 @@ void StatisticsModel::nameLists()
         if (document.finish().saved())
             ++written;
     }
+    busy.end();
     setStepHint(QStringLiteral("ho visualizzato i dati su WORD"));
     tellWritten(written);
 }
