@@ -133,13 +133,25 @@ QList<WindowSpec> buildWindows()
     // The name "stampa" belongs to the window's print button.
     ledger.printObjectName = "stampare";
 
+    // The read-only views: the step hint on two lines, a print button and a
+    // way back to the registry beside it.
+    const auto readOnlyBottom = [&ledger](WindowSpec &window, const char *forwardName) {
+        window.bottom = ledger.bottom;
+        window.bottom.passoTooltip = QStringLiteral("indicazioni sull'uso della finestra");
+        window.forward = ledger.forward;
+        window.forward->objectName = QString::fromUtf8(forwardName);
+        window.printCaption = "S&tampa dati finestra";
+        window.printObjectName = "stampare";
+    };
     WindowSpec invoices = spec(WindowId::Invoices, "fatture", "Gestrum: elenco fatture emesse",
                                "guidafatture", "Fatture");
+    readOnlyBottom(invoices, "Command5");
 
     WindowSpec archive = spec(WindowId::Archive, "archivio", "Gestrum: cartelle e archivio",
                               "guidaarchiviazione", "Archivio", Reach::RegistryChecked);
     archive.toolbar = {A::ToolbarPrint, A::ToolbarPrint, A::ToolbarPrint, A::EditClear,
                        A::EditClear};
+    readOnlyBottom(archive, "anagr");
 
     WindowSpec statistics =
         spec(WindowId::Statistics, "statistiche", "Gestrum: statistiche e stampe",

@@ -28,6 +28,9 @@ class RegistryWindow : public WorkingWindow
 public:
     RegistryWindow(WindowManager &manager, RegistryModel &model);
 
+    // What "Controlla" beside the folder does (ccar): the archive's check.
+    void setFolderCheck(const std::function<void()> &check);
+
 protected:
     bool handle(FrameAction id) override;
     bool isEnabled(FrameAction id) const override;
