@@ -122,9 +122,9 @@ private slots:
         Archive a;
         a.model.setYear(2007);
         QCOMPARE(names(a.model.cards()),
-                 (QStringList{"Rezev Uroze", "Rezev Uroze", "Rezev Uroze", "Rezev Uroze",
-                              "Bianchi Anna", "Tipografia Neri"}));
-        const ArchiveEntry &third = a.model.cards().at(2);
+                 (QStringList{"Bianchi Anna", "Rezev Uroze", "Rezev Uroze", "Rezev Uroze",
+                              "Rezev Uroze", "Tipografia Neri"}));
+        const ArchiveEntry &third = a.model.cards().at(3);
         QCOMPARE(third[ArchiveEntry::Job], QStringLiteral("perizia di stima")); // no fee, listed
         QCOMPARE(a.model.cards().last()[ArchiveEntry::Type], QStringLiteral("F"));
         QCOMPARE(a.model.caption(), QStringLiteral("archivio schede dell'anno 2007"));
@@ -247,8 +247,8 @@ private slots:
                  (QStringList{"n.d'ordine", "nome", "tipo", "lavoro", "incarico", "modalità",
                               "consegna", "onorario", "cartella", "scaffale", "ripiano",
                               "responsabile", "collaboratore"}));
-        QCOMPARE(cards[1], (QStringList{"1", "Rezev Uroze", "cliente", "rilievo topografico",
-                                        "01/02/07", "lettera", "15/03/07", "1500,00", "12", "A",
+        QCOMPARE(cards[1], (QStringList{"1", "Bianchi Anna", "cliente", "certificato di agibilità",
+                                        "01/02/07", "lettera", "15/03/07", "800,00", "12", "A",
                                         "2", "ing. Neri", ""}));
         QCOMPARE(cards[6][2], QStringLiteral("fornitore"));
         QCOMPARE(docx.tables[0].rows[1][7].alignment, QStringLiteral("right"));

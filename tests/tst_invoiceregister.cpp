@@ -164,10 +164,10 @@ private slots:
 
         r.model.setYear(Table::Issued, 2031); // numbered 1/31 and 2/31, dated in other years
         QCOMPARE(numbers(r.model.issued()),
-                 (QStringList{"Rezev Uroze 1/31", "Bianchi Anna 2/31"}));
+                 (QStringList{"Bianchi Anna 2/31", "Rezev Uroze 1/31"}));
         // An invoice without figures shows its withholding as 0,00.
-        QCOMPARE(r.model.issued().last().withholding, QStringLiteral("0,00"));
-        QCOMPARE(r.model.issued().last().rounding, qint64(40000));
+        QCOMPARE(r.model.issued().first().withholding, QStringLiteral("0,00"));
+        QCOMPARE(r.model.issued().first().rounding, qint64(40000));
     }
 
     void paidInvoicesAndTheBalance()
@@ -220,7 +220,7 @@ private slots:
         r.model.setYear(Table::Issued, 2006);
         r.model.setYear(Table::Issued, 2007);
         QCOMPARE(numbers(r.model.issued()),
-                 (QStringList{"Rezev Uroze 1/07", "Rezev Uroze 2/07", "Bianchi Anna 9/07"}));
+                 (QStringList{"Bianchi Anna 9/07", "Rezev Uroze 1/07", "Rezev Uroze 2/07"}));
     }
 
     // The walk stops at a payment without amount: what follows is not read.
@@ -296,8 +296,9 @@ private slots:
         QCOMPARE(paid[1], (QStringList{"1", "Tipografia Neri", "04/05/07", "copie", "122,00",
                                        "100,00", "", "22,00", "0,00", "0"}));
         QCOMPARE(paid[2].first(), QStringLiteral("totali euro"));
-        QVERIFY(docx.texts().contains(QStringLiteral("Iva a debito euro: -385,33")));
-        QVERIFY(docx.texts().contains(QStringLiteral("dati archiviati relativi a tutto l'anno")));
+        // After a line break, below the tables.
+        QCOMPARE(docx.texts().last(), QStringLiteral("\vIva a debito euro: -385,33"));
+        QVERIFY(docx.texts().contains(QStringLiteral("dati archiviati relativi a tutto l'anno ")));
     }
 
     void emptyPrint()

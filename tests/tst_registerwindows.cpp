@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(p.in<QLineEdit>("fatture", "t_1")->text(), QStringLiteral("2.444,00"));
 
         // Its own entry asks for its guide.
-        p.in<QAction>("fatture", "fin6")->trigger();
+        static_cast<WorkingWindow *>(registers)->trigger(FrameAction::Fin6);
         QCOMPARE(p.dialogs.lastText(),
                  QStringLiteral("E' questa la finestra 'Fatture': si vuole la guida della finestra?"));
     }
@@ -99,12 +99,15 @@ private slots:
         scrolla1->setValue(2007);
         QCOMPARE(p.in<QGroupBox>("archivio", "Frame1")->title(),
                  QStringLiteral("archivio schede dell'anno 2007"));
-        QCOMPARE(p.text("archivio", "cl_1"), QStringLiteral("Rezev Uroze"));
+        QCOMPARE(p.text("archivio", "cl_1"), QStringLiteral("Bianchi Anna"));
+        QCOMPARE(p.text("archivio", "la_2"), QStringLiteral("rilievo topografico"));
         QCOMPARE(p.text("archivio", "cf_6"), QStringLiteral("F"));
         QCOMPARE(p.text("archivio", "car_1"), QStringLiteral("12"));
         QCOMPARE(p.text("archivio", "nf_10"), QStringLiteral("10"));
         QCOMPARE(p.text("archivio", "cl_10"), QString());
         QCOMPARE(p.text("archivio", "r_3"), QStringLiteral("5.200,00"));
+        QCOMPARE(p.text("archivio", "commento"),
+                 QStringLiteral("dati archiviati relativi a tutto l'anno 2007"));
 
         QTest::mouseClick(p.in<QPushButton>("archivio", "ordine_6"), Qt::LeftButton);
         QCOMPARE(p.text("archivio", "onor_1"), QStringLiteral("2000,00"));
