@@ -16,6 +16,7 @@
 #include "invoices/InvoiceRegisterGathering.h"
 #include "invoices/InvoiceRegisterModel.h"
 #include "registry/RegistryModel.h"
+#include "registry/RegistryWalk.h"
 #include "store/RegistryFiles.h"
 
 #include <QCoreApplication>
@@ -152,6 +153,16 @@ int main(int argc, char *argv[])
                    .arg(floor > 0 ? ms / floor : 0, 5, 'f', 2);
         out.flush();
     }
+
+    // The walks alone, without reading any ledger: what the gatherings add is
+    // the difference.
+    const double bareWalk = bestMs(parsed.repeat, [&] {
+        RegistryWalk(session, registry)
+            .walk(NameKind::Customer, RegistryWalk::Cards::UpToFirstWithoutFee,
+                  [](const RegistryWalk::Visit &) {});
+    });
+    out << QStringLiteral("walk over the customers alone, no ledger read  %1 ms\n")
+               .arg(bareWalk, 8, 'f', 1);
 
     InvoiceRegisterModel registers(session, registry);
     ArchiveModel archive(session, registry);

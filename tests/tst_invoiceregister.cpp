@@ -1,6 +1,7 @@
 #include "DocxBody.h"
 #include "TestStudio.h"
 
+#include "invoices/InvoiceLedgerReader.h"
 #include "invoices/InvoiceRegisterModel.h"
 #include "invoices/InvoiceRegisterRules.h"
 #include "registry/RegistryModel.h"
@@ -9,6 +10,8 @@
 #include "store/LedgerFiles.h"
 #include "store/RegistryFiles.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -138,6 +141,54 @@ private slots:
         QCOMPARE(balance.caption, caption);
     }
 
+    // The registers read the ledgers with their own scanner: it must find
+    // the rows the ledger's reader finds.
+    void ledgerScanAgreesWithTheLedgerReader_data()
+    {
+        QTest::addColumn<QByteArray>("income");
+        QTest::addColumn<QByteArray>("outgoings");
+        const QByteArray empty9 = "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+        const QByteArray empty8 = "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+        QTest::newRow("as written")
+            << "\"1.220,00\",\"15/03/07\",\"1/07\",\"996,73\",\"0,00\",\"19,93\",\"203,33\","
+               "\"199,35\",\"acconto, bonifico \x80\"\r\n\"500,00\",\"02/04/07\",\"\",\"\",\"\",\"\","
+               "\"\",\"\",\"saldo\"\r\n" + empty9.repeated(98)
+            << "\"61,00\",\"20/03/07\",\"FT 12\",\"copie\",\"50,00\",\"\",\"11,00\",\"\"\r\n" +
+                   empty8.repeated(99);
+        QTest::newRow("unquoted values, blanks, bare line feeds")
+            << QByteArray("  100 ,01/01/07,3/07 ,,,,,,\n\"200\" , \"02/02/07\",\"4/07\",,,,,,\n")
+            << QByteArray("10,\"01/01/07\",FT 1,x,,,,\n") + empty8 + "20,02/02/07,FT 2,y,,,,\n";
+        QTest::newRow("short file") << QByteArray("\"100,00\",\"01/01/07\",\"3/07\",\"\"")
+                                    << QByteArray("\"10,00\",\"01/01/07\",\"FT 1\"");
+        QTest::newRow("invoice after a row without amount")
+            << empty9 + "\"100,00\",\"01/01/07\",\"3/07\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
+            << empty8.repeated(99) + "\"10,00\",\"01/01/07\",\"FT 9\",\"\",\"\",\"\",\"\",\"\"\r\n";
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+    }
+    void ledgerScanAgreesWithTheLedgerReader()
+    {
+        QFETCH(QByteArray, income);
+        QFETCH(QByteArray, outgoings);
+        TestStudio studio;
+        const QString card = FileNames::jobCard(QStringLiteral("Rossi-schedaC"), 1);
+        QVERIFY(studio.session.dataFolder().writeBytes(FileNames::income(card), income));
+        QVERIFY(studio.session.dataFolder().writeBytes(FileNames::outgoings(card), outgoings));
+        QList<IncomeRow> expectedIncome;
+        for (const IncomeRow &row : LedgerFiles::readIncome(studio.session.dataFolder(), card)) {
+            if (!row.isPayment())
+                break;
+            if (row.isInvoiced())
+                expectedIncome.append(row);
+        }
+        QList<OutgoingRow> expectedOutgoings;
+        for (const OutgoingRow &row : LedgerFiles::readOutgoings(studio.session.dataFolder(), card))
+            if (!row.nfspe.isEmpty())
+                expectedOutgoings.append(row);
+        QCOMPARE(InvoiceLedgerReader::invoiced(studio.session.dataFolder(), card), expectedIncome);
+        QCOMPARE(InvoiceLedgerReader::purchaseInvoices(studio.session.dataFolder(), card),
+                 expectedOutgoings);
+    }
+
     void yearsReachPastTheCurrentOne()
     {
         QCOMPARE(YearRange::first, 2001);
@@ -221,6 +272,30 @@ private slots:
         r.model.setYear(Table::Issued, 2007);
         QCOMPARE(numbers(r.model.issued()),
                  (QStringList{"Bianchi Anna 9/07", "Rezev Uroze 1/07", "Rezev Uroze 2/07"}));
+    }
+
+    // Changing the year back and forth reads nothing again while no file of
+    // the folder was replaced (every save replaces its file whole); opening
+    // the window always reads afresh.
+    void unchangedLedgersAreNotReadAgain()
+    {
+        Registers r;
+        r.model.setYear(Table::Issued, 2007);
+        const QString income = r.folder().filePath(FileNames::income(
+            FileNames::jobCard(QStringLiteral("Bianchi Anna-schedaC"), 1)));
+        QFile inPlace(income);
+        // The first row's invoice 5/06 becomes 5/07, the file rewritten in place.
+        QVERIFY(inPlace.open(QIODevice::ReadWrite));
+        QVERIFY(inPlace.readLine().startsWith("\"400,00\",\"12/12/06\",\"5/06\""));
+        QVERIFY(inPlace.seek(0));
+        inPlace.write("\"400,00\",\"12/12/07\",\"5/07\"");
+        inPlace.close();
+        r.model.setYear(Table::Issued, 2006);
+        r.model.setYear(Table::Issued, 2007);
+        QCOMPARE(r.model.count(Table::Issued), 2);
+        r.model.open();
+        r.model.setYear(Table::Issued, 2007);
+        QCOMPARE(r.model.count(Table::Issued), 3);
     }
 
     // The walk stops at a payment without amount: what follows is not read.

@@ -17,15 +17,4 @@ public:
     // Empty for a missing file.
     static QStringList read(const DataFolder &folder, const QString &jobCardName);
     static QStringList readBytes(QByteArrayView bytes);
-
-private:
-    explicit InvoiceNumberReader(QByteArrayView bytes);
-    // The next value, as RecordReader reads it; false at the end of the data
-    // and on a value longer than RecordReader accepts.
-    bool next(QByteArrayView &value);
-    // Most rows of an income file are unused: they are passed over whole.
-    bool skipEmptyRecord();
-
-    const char *m_at;
-    const char *m_end;
 };

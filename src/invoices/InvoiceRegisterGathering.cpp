@@ -1,10 +1,10 @@
 #include "invoices/InvoiceRegisterGathering.h"
 
+#include "invoices/InvoiceLedgerReader.h"
 #include "invoices/InvoiceRegisterRules.h"
 #include "registry/RegistryModel.h"
 #include "registry/RegistryWalk.h"
 #include "shell/Workspace.h"
-#include "store/LedgerFiles.h"
 
 namespace {
 
@@ -16,6 +16,20 @@ void walk(Workspace &workspace, RegistryModel &registry, NameKind kind,
     const RegistryWalk::Place place = RegistryWalk::placeOf(registry);
     RegistryWalk(workspace, registry).walk(kind, RegistryWalk::Cards::UpToFirstWithoutFee, work);
     RegistryWalk::restore(registry, place);
+}
+
+// The rounding is worked out only for the entries listed.
+void round(IssuedInvoice &invoice)
+{
+    invoice.rounding = InvoiceRegisterRules::roundingCents(
+        invoice.total, {invoice.taxable, invoice.expenses, invoice.fund, invoice.vat});
+}
+
+void round(PaidInvoice &invoice)
+{
+    if (!invoice.total.isEmpty())
+        invoice.rounding = InvoiceRegisterRules::roundingCents(
+            invoice.total, {invoice.taxable, invoice.nonTaxable, invoice.vat});
 }
 
 template <typename Entry, typename InYear>
@@ -31,6 +45,7 @@ QList<Entry> pick(const QList<Entry> &all, int limit, bool &more, InYear inYear)
             break;
         }
         picked.append(entry);
+        round(picked.last());
     }
     return picked;
 }
@@ -45,17 +60,10 @@ QList<IssuedInvoice> issued(Workspace &workspace, RegistryModel &registry)
     walk(workspace, registry, NameKind::Customer, [&](const Visit &visit) {
         if (!visit.hasCard())
             return;
-        const IncomeTable rows = LedgerFiles::readIncome(workspace.dataFolder(), visit.jobCardName());
-        for (const IncomeRow &row : rows) {
-            if (!row.isPayment())
-                break;
-            if (!row.isInvoiced())
-                continue;
-            invoices.append({visit.nameKey, row.datacc, row.nf, row.acc,
-                             row.impon, row.spe, row.cass, row.iv,
-                             InvoiceRegisterRules::withholding(row.rit),
-                             InvoiceRegisterRules::roundingCents(
-                                 row.acc, {row.impon, row.spe, row.cass, row.iv})});
+        for (const IncomeRow &row :
+             InvoiceLedgerReader::invoiced(workspace.dataFolder(), visit.jobCardName())) {
+            invoices.append({visit.nameKey, row.datacc, row.nf, row.acc, row.impon, row.spe,
+                             row.cass, row.iv, InvoiceRegisterRules::withholding(row.rit), 0});
         }
     });
     return invoices;
@@ -67,18 +75,11 @@ QList<PaidInvoice> paid(Workspace &workspace, RegistryModel &registry)
     walk(workspace, registry, NameKind::Supplier, [&](const Visit &visit) {
         if (!visit.hasCard())
             return;
-        const OutgoingTable rows =
-            LedgerFiles::readOutgoings(workspace.dataFolder(), visit.jobCardName());
-        for (const OutgoingRow &row : rows) {
-            if (row.nfspe.isEmpty())
-                continue;
-            std::optional<qint64> rounding;
-            if (!row.sp.isEmpty())
-                rounding = InvoiceRegisterRules::roundingCents(row.sp,
-                                                               {row.impsp, row.spesp, row.ivsp});
-            invoices.append({visit.nameKey, row.datsp, row.nfspe, row.tiposp,
-                             row.sp, row.impsp, row.spesp, row.ivsp,
-                             InvoiceRegisterRules::withholding(row.ritsp), rounding});
+        for (const OutgoingRow &row :
+             InvoiceLedgerReader::purchaseInvoices(workspace.dataFolder(), visit.jobCardName())) {
+            invoices.append({visit.nameKey, row.datsp, row.nfspe, row.tiposp, row.sp, row.impsp,
+                             row.spesp, row.ivsp, InvoiceRegisterRules::withholding(row.ritsp),
+                             std::nullopt});
         }
     });
     return invoices;

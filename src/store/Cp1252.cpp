@@ -32,16 +32,16 @@ int byteFor(QChar c)
 
 namespace Cp1252 {
 
-QString decode(const QByteArray &bytes)
+QString decode(QByteArrayView bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
     for (char b : bytes) {
         const auto byte = static_cast<unsigned char>(b);
         if (byte >= 0x80 && byte < 0xA0 && upperControlRange[byte - 0x80] != 0)
-            text.append(QChar(upperControlRange[byte - 0x80]));
+            *out++ = QChar(upperControlRange[byte - 0x80]);
         else
-            text.append(QChar(char16_t(byte)));
+            *out++ = QChar(char16_t(byte));
     }
     return text;
 }

@@ -14,5 +14,7 @@ FolderStamp FolderStamp::of(const DataFolder &folder, const NameList &list)
     std::error_code error;
     const auto written =
         std::filesystem::last_write_time(std::filesystem::path(folder.path().toStdString()), error);
-    return {error ? -1 : qint64(written.time_since_epoch().count()), names};
+    if (error)
+        return {std::nullopt, names};
+    return {qint64(written.time_since_epoch().count()), names};
 }

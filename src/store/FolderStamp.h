@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class DataFolder;
 class NameList;
 
@@ -12,12 +14,12 @@ class NameList;
 // unchanged would read the same files and find the same data.
 struct FolderStamp
 {
-    qint64 folderWritten = -1; // -1: unknown, never the same as another
+    std::optional<qint64> folderWritten; // none when unknown: never the same as another
     QStringList names;
 
     static FolderStamp of(const DataFolder &folder, const NameList &names);
     bool isSameAs(const FolderStamp &other) const
     {
-        return folderWritten >= 0 && folderWritten == other.folderWritten && names == other.names;
+        return folderWritten && folderWritten == other.folderWritten && names == other.names;
     }
 };
