@@ -5,6 +5,7 @@
 #include "shell/ui/CanvasControls.h"
 #include "shell/ui/RowGrid.h"
 
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -30,19 +31,19 @@ struct Column
 
 // The cells of a row, from the position column on.
 const std::array<Column, 13> columns = {{
-    {"nf", 24, ArchiveEntry::Name}, // the position
-    {"cl", 92, ArchiveEntry::Name},
+    {"nf", 32, ArchiveEntry::Name}, // the position
+    {"cl", 84, ArchiveEntry::Name},
     {"cf", 12, ArchiveEntry::Type},
-    {"la", 84, ArchiveEntry::Job},
-    {"di", 44, ArchiveEntry::Assigned},
-    {"mo", 48, ArchiveEntry::Mode},
-    {"dc", 44, ArchiveEntry::Delivered},
+    {"la", 70, ArchiveEntry::Job},
+    {"di", 50, ArchiveEntry::Assigned},
+    {"mo", 46, ArchiveEntry::Mode},
+    {"dc", 50, ArchiveEntry::Delivered},
     {"onor", 52, ArchiveEntry::Fee},
     {"car", 28, ArchiveEntry::Folder},
     {"scaf", 28, ArchiveEntry::Shelf},
-    {"rip", 24, ArchiveEntry::Tier},
-    {"res", 48, ArchiveEntry::Responsible},
-    {"col", 48, ArchiveEntry::Collaborator},
+    {"rip", 22, ArchiveEntry::Tier},
+    {"res", 46, ArchiveEntry::Responsible},
+    {"col", 46, ArchiveEntry::Collaborator},
 }};
 
 struct Header
@@ -122,10 +123,13 @@ void ArchiveWindow::build()
     connect(m_rows, &RowGrid::scrolled, this,
             [this](int position) { m_model->setScrollPosition(position); });
 
+    QFont small = canvas()->font();
+    small.setPointSizeF(7);
     label(frame, QStringLiteral("numero"), QStringLiteral("numero"),
           m_rows->columnRect(0, headerTop, 20),
           CanvasControls::captionStyle(CanvasControls::paleYellow()),
-          QStringLiteral("il numero d'ordine delle schede archiviate"));
+          QStringLiteral("il numero d'ordine delle schede archiviate"))
+        ->setFont(small);
     for (int i = 0; i < int(headers.size()); ++i) {
         const Header &h = headers[i];
         QRect place = m_rows->columnRect(h.column, headerTop, 20);
@@ -135,6 +139,7 @@ void ArchiveWindow::build()
             frame, CanvasControls::indexed(QStringLiteral("ordine"), i + 1),
             QString::fromUtf8(h.caption), place, QString::fromUtf8(h.tooltip));
         button->setStyleSheet(headerStyle(false));
+        button->setFont(small);
         connect(button, &QPushButton::clicked, this, [this, i] { m_model->sortBy(i + 1); });
         m_headers.append(button);
     }
@@ -210,8 +215,12 @@ void ArchiveWindow::refresh()
     for (int row = 1; row <= m_rows->rowCount(); ++row) {
         const int q = m_model->shownEntry(row);
         m_rows->showText(row, 0, QString::number(q));
-        for (int c = 1; c < int(columns.size()); ++c)
-            m_rows->showText(row, c, q <= cards.size() ? cards.at(q - 1)[columns[c].text] : QString());
+        for (int c = 1; c < int(columns.size()); ++c) {
+            // The whole text in the tooltip, where the cell is too narrow.
+            const QString text = q <= cards.size() ? cards.at(q - 1)[columns[c].text] : QString();
+            m_rows->showText(row, c, text);
+            m_rows->cell(row, c)->setToolTip(text);
+        }
     }
     m_rows->showScroll(m_model->scrollPosition());
     for (int i = 0; i < m_headers.size(); ++i)

@@ -6,6 +6,7 @@
 #include "shell/ui/CanvasControls.h"
 #include "shell/ui/RowGrid.h"
 
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,8 +19,9 @@ namespace {
 using CanvasControls::label;
 using Kind = GridColumn::Kind;
 
-constexpr int headerTop = 16;
-constexpr int rowTop = 32;
+constexpr int headerTop = 14;
+constexpr int headerHeight = 24; // two lines
+constexpr int rowTop = headerTop + headerHeight + 2;
 constexpr int rowStep = 20;
 constexpr int rowHeight = 18;
 constexpr int totalsTop = rowTop + InvoiceRegisterModel::visibleRows * rowStep + 2;
@@ -34,30 +36,31 @@ struct Column
 };
 
 const std::array<Column, 11> issuedColumns = {{
-    {"numero", "nf", "il numero della fattura nell'anno considerato", 22, false},
-    {"cliente", "cl", "il nome del cliente", 126, false},
-    {"data", "dataf", "la data della fattura emessa", 46, false},
-    {"n.fattura", "nufat", "il numero della fattura registrata", 42, false},
-    {"totale fattura", "tf", "il totale della fattura emessa", 56, true},
-    {"imponibile", "impon", "l'imponibile di cui alla fattura", 54, true},
-    {"spese", "spe", "gli importi non soggetti ad iva", 46, true},
-    {"cassa n.", "cass", "il contributo alla cassa nazionale di previdenza ed assistenza", 46, true},
-    {"iva", "iv", "l'iva sulla parte imponibile", 48, true},
-    {"ritenuta", "rit", "la ritenuta d'acconto, se dovuta", 48, true},
-    {"+/-", "arr", "l'arrotondamento rispetto al totale della fattura", 30, true},
+    {"numero", "nf", "il numero della fattura nell'anno considerato", 32, false},
+    {"cliente", "cl", "il nome del cliente", 68, false},
+    {"data", "dataf", "la data della fattura emessa", 52, false},
+    {"n.fattura", "nufat", "il numero della fattura registrata", 52, false},
+    {"totale fattura", "tf", "il totale della fattura emessa", 60, true},
+    {"imponibile", "impon", "l'imponibile di cui alla fattura", 58, true},
+    {"spese", "spe", "gli importi non soggetti ad iva", 54, true},
+    {"cassa n.", "cass", "il contributo alla cassa nazionale di previdenza ed assistenza", 54,
+     true},
+    {"iva", "iv", "l'iva sulla parte imponibile", 56, true},
+    {"ritenuta", "rit", "la ritenuta d'acconto, se dovuta", 56, true},
+    {"+/-", "arr", "l'arrotondamento rispetto al totale della fattura", 26, true},
 }};
 
 const std::array<Column, 10> paidColumns = {{
-    {"numero", "ns", "il numero d'ordine della fattura pagata", 22, false},
-    {"fornitore", "fo", "il nome del fornitore", 116, false},
-    {"data", "datas", "la data della fattura pagata", 46, false},
-    {"tipologia di spesa", "tispe", "il tipo di spesa pagata", 96, false},
-    {"totale fattura", "ts", "il totale della fattura pagata", 56, true},
-    {"imponibile", "imps", "l'imponibile di cui alla fattura", 54, true},
-    {"non imp.", "spes", "le spese non soggette ad iva", 46, true},
-    {"iva", "ivs", "l'iva sull'imponibile", 48, true},
-    {"ritenuta", "rits", "la ritenuta d'acconto, se dovuta", 48, true},
-    {"+/-", "arrs", "l'arrotondamento rispetto al totale, in automatico", 30, true},
+    {"numero", "ns", "il numero d'ordine della fattura pagata", 32, false},
+    {"fornitore", "fo", "il nome del fornitore", 74, false},
+    {"data", "datas", "la data della fattura pagata", 52, false},
+    {"tipologia di spesa", "tispe", "il tipo di spesa pagata", 84, false},
+    {"totale fattura", "ts", "il totale della fattura pagata", 60, true},
+    {"imponibile", "imps", "l'imponibile di cui alla fattura", 58, true},
+    {"non imp.", "spes", "le spese non soggette ad iva", 54, true},
+    {"iva", "ivs", "l'iva sull'imponibile", 56, true},
+    {"ritenuta", "rits", "la ritenuta d'acconto, se dovuta", 56, true},
+    {"+/-", "arrs", "l'arrotondamento rispetto al totale, in automatico", 26, true},
 }};
 
 template <std::size_t N> QList<GridColumn> gridColumns(const std::array<Column, N> &columns)
@@ -120,7 +123,7 @@ void InvoiceRegisterWindow::buildTable(Table table)
     v.frame->setObjectName(issued ? QStringLiteral("Frame1") : QStringLiteral("Frame2"));
     v.frame->setToolTip(issued ? QStringLiteral("dati sulle fatture emesse e registrate")
                                : QStringLiteral("dati sulle fatture pagate e registrate"));
-    v.frame->setGeometry(issued ? QRect(4, 0, 632, 182) : QRect(4, 184, 632, 158));
+    v.frame->setGeometry(issued ? QRect(4, 0, 632, 192) : QRect(4, 194, 632, 170));
     QWidget *frame = v.frame;
 
     v.year = CanvasControls::scrollBar(frame, issued ? QStringLiteral("scrolla1")
@@ -142,12 +145,17 @@ void InvoiceRegisterWindow::buildTable(Table table)
     connect(v.rows, &RowGrid::scrolled, this,
             [this, table](int position) { m_model->setScrollPosition(table, position); });
     const QString headerStyle = CanvasControls::captionStyle(CanvasControls::paleYellow());
+    QFont small = canvas()->font();
+    small.setPointSizeF(7);
     int firstAmount = 0;
     for (int c = 0; c < count; ++c) {
         const Column &column = issued ? issuedColumns[c] : paidColumns[c];
-        label(frame, QStringLiteral("lbl") + QString::fromUtf8(column.cells),
-              QString::fromUtf8(column.header), v.rows->columnRect(c, headerTop, 14), headerStyle,
-              QString::fromUtf8(column.tooltip));
+        QLabel *header = label(frame, QStringLiteral("lbl") + QString::fromUtf8(column.cells),
+                               QString::fromUtf8(column.header),
+                               v.rows->columnRect(c, headerTop, headerHeight), headerStyle,
+                               QString::fromUtf8(column.tooltip));
+        header->setWordWrap(true);
+        header->setFont(small);
         if (column.amount) {
             firstAmount = firstAmount ? firstAmount : c;
             for (int row = 1; row <= v.rows->rowCount(); ++row)
@@ -159,7 +167,10 @@ void InvoiceRegisterWindow::buildTable(Table table)
                                      : QStringLiteral("il totale degli importi spesi e registrati");
     label(frame, issued ? QStringLiteral("lbltotali1") : QStringLiteral("lbltotali2"),
           QStringLiteral("totali euro"),
-          v.rows->columnRect(firstAmount - 1, totalsTop, rowHeight), headerStyle, totalsTip);
+          v.rows->columnRect(firstAmount - 2, totalsTop, rowHeight)
+              .united(v.rows->columnRect(firstAmount - 1, totalsTop, rowHeight)),
+          headerStyle, totalsTip)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (int c = firstAmount; c < count; ++c) {
         QLineEdit *box = CanvasControls::field(
             frame, CanvasControls::indexed(issued ? "t" : "s", c - firstAmount + 1),
@@ -167,12 +178,13 @@ void InvoiceRegisterWindow::buildTable(Table table)
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
+        box->setFont(small); // a year's totals run to many digits
         v.totals.append(box);
     }
     if (!issued)
         return;
 
-    const int balanceTop = totalsTop + 24;
+    const int balanceTop = totalsTop + 22;
     m_comment = label(frame, QStringLiteral("commento"), m_model->comment(),
                       v.rows->columnRect(1, balanceTop, rowHeight)
                           .united(v.rows->columnRect(5, balanceTop, rowHeight)),
@@ -182,7 +194,8 @@ void InvoiceRegisterWindow::buildTable(Table table)
                                  .united(v.rows->columnRect(8, balanceTop, rowHeight)),
                              headerStyle, QStringLiteral("l'iva a debito o a credito calcolata"));
     m_balance = CanvasControls::field(frame, QStringLiteral("sald"),
-                                      v.rows->columnRect(9, balanceTop, rowHeight),
+                                      v.rows->columnRect(9, balanceTop, rowHeight)
+                                          .united(v.rows->columnRect(10, balanceTop, rowHeight)),
                                       QStringLiteral("l'iva a debito o a credito calcolata"));
     m_balance->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_balance->setReadOnly(true);
@@ -250,6 +263,8 @@ void InvoiceRegisterWindow::refreshIssued()
         v.rows->showText(row, 0, QString::number(q));
         for (int c = 1; c <= 10; ++c)
             v.rows->showText(row, c, cell(m_model->issued(), q, c));
+        // The whole name, where the cell is too narrow.
+        v.rows->cell(row, 1)->setToolTip(cell(m_model->issued(), q, 1));
     }
     v.rows->showScroll(m_model->scrollPosition(Table::Issued));
     const QStringList totals = m_model->totals(Table::Issued);
@@ -271,6 +286,8 @@ void InvoiceRegisterWindow::refreshPaid()
         v.rows->showText(row, 0, QString::number(q));
         for (int c = 1; c <= 9; ++c)
             v.rows->showText(row, c, cell(paid, q, c));
+        v.rows->cell(row, 1)->setToolTip(cell(paid, q, 1));
+        v.rows->cell(row, 3)->setToolTip(cell(paid, q, 3));
         v.rows->cell(row, 2)->setToolTip(q <= paid.size() ? paid.at(q - 1).number : QString());
     }
     v.rows->showScroll(m_model->scrollPosition(Table::Paid));
