@@ -13,6 +13,7 @@
 #include "app/Session.h"
 #include "archive/ArchiveGathering.h"
 #include "archive/ArchiveModel.h"
+#include "invoices/InvoiceLedgerReader.h"
 #include "invoices/InvoiceRegisterGathering.h"
 #include "invoices/InvoiceRegisterModel.h"
 #include "registry/RegistryModel.h"
@@ -153,6 +154,30 @@ int main(int argc, char *argv[])
                    .arg(floor > 0 ? ms / floor : 0, 5, 'f', 2);
         out.flush();
     }
+
+    // The ledger reading alone, over the income files the issued gathering
+    // reads, against the floor over those files only.
+    QStringList incomeCards;
+    for (const QString &file : gatherings.first().files)
+        if (file.endsWith(QLatin1String("entrate")))
+            incomeCards.append(file.chopped(int(QStringLiteral("entrate").size())));
+    int rows = 0;
+    const double ledgersMs = bestMs(parsed.repeat, [&] {
+        rows = 0;
+        for (const QString &card : incomeCards)
+            rows += int(InvoiceLedgerReader::invoiced(folder, card).size());
+    });
+    QStringList incomeFiles;
+    for (const QString &card : incomeCards)
+        incomeFiles.append(FileNames::income(card));
+    const double ledgersFloor = floorMs(bareread, folderPath, incomeFiles);
+    out << QStringLiteral("income files alone (%1 rows)  %2 ms  floor %3 ms over %4 files  ratio "
+                          "%5\n")
+               .arg(rows)
+               .arg(ledgersMs, 8, 'f', 1)
+               .arg(ledgersFloor, 8, 'f', 1)
+               .arg(incomeFiles.size())
+               .arg(ledgersFloor > 0 ? ledgersMs / ledgersFloor : 0, 5, 'f', 2);
 
     // The walks alone, without reading any ledger: what the gatherings add is
     // the difference.

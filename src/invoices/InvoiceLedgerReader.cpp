@@ -5,7 +5,9 @@
 #include "store/FileNames.h"
 #include "store/RecordScanner.h"
 
-#include <QIODevice>
+#include <QFile>
+
+#include <cstdio>
 
 namespace {
 
@@ -28,10 +30,28 @@ bool readRow(RecordScanner &scanner, Row &row, const std::array<QString Row::*, 
     return true;
 }
 
+// The whole file, read with the C library: opening thousands of small files
+// through QFile costs several times the reading itself.
 QByteArray bytesOf(const DataFolder &folder, const QString &fileName)
 {
-    const auto device = folder.openForReading(fileName);
-    return device ? device->readAll() : QByteArray();
+    QByteArray bytes;
+    if (!DataFolder::isSafeFileName(fileName))
+        return bytes;
+    const QByteArray path = QFile::encodeName(folder.path() + u'/' + fileName);
+    std::FILE *file = std::fopen(path.constData(), "rb");
+    if (!file)
+        return bytes;
+    // Ledger files are a few kilobytes: one read takes most of them whole.
+    qsizetype size = 0;
+    std::size_t got;
+    do {
+        bytes.resize(size + 16384);
+        got = std::fread(bytes.data() + size, 1, 16384, file);
+        size += qsizetype(got);
+    } while (got == 16384);
+    bytes.truncate(size);
+    std::fclose(file);
+    return bytes;
 }
 
 } // namespace
