@@ -82,6 +82,14 @@ private slots:
         QCOMPARE(p.text("fatture", "nufat_1"), QStringLiteral("2/07"));
         QCOMPARE(p.in<QLineEdit>("fatture", "t_1")->text(), QStringLiteral("2.444,00"));
 
+        QCOMPARE(p.in<QPushButton>("fatture", "aiuto")->toolTip(),
+                 QStringLiteral("cliccare per visualizzare gli aiuti in linea"));
+        QCOMPARE(p.in<QPushButton>("fatture", "Command5")->text(), QStringLiteral("A&nagrafica"));
+        QCOMPARE(p.in<QPushButton>("fatture", "cmdesci")->text(), QStringLiteral("US&CITA"));
+        QCOMPARE(p.in<QLabel>("fatture", "passo")->text(),
+                 QStringLiteral("finestra di sola lettura: leggere i dati e stamparli, oppure "
+                                "tornare alla finestra Anagrafica"));
+
         // Its own entry asks for its guide.
         static_cast<WorkingWindow *>(registers)->trigger(FrameAction::Fin6);
         QCOMPARE(p.dialogs.lastText(),
@@ -113,6 +121,11 @@ private slots:
         QCOMPARE(p.text("archivio", "onor_1"), QStringLiteral("2000,00"));
         QVERIFY(p.in<QPushButton>("archivio", "ordine_6")->styleSheet().contains("#00ffff"));
         QVERIFY(p.in<QPushButton>("archivio", "ordine_1")->styleSheet().contains("#ffff00"));
+
+        QCOMPARE(p.in<QPushButton>("archivio", "aiuto")->toolTip(),
+                 QStringLiteral("cliccare per visualizzare l'aiuto in linea"));
+        QCOMPARE(p.in<QPushButton>("archivio", "anagr")->toolTip(),
+                 QStringLiteral("cliccare per visualizzare la finestra Anagrafica"));
 
         p.in<QAction>("archivio", "cancelladati")->trigger();
         QCOMPARE(p.text("archivio", "cl_1"), QString());

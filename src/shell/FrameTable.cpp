@@ -146,12 +146,16 @@ QList<WindowSpec> buildWindows()
     WindowSpec invoices = spec(WindowId::Invoices, "fatture", "Gestrum: elenco fatture emesse",
                                "guidafatture", "Fatture");
     readOnlyBottom(invoices, "Command5");
+    invoices.bottom.aiutoTooltip = "cliccare per visualizzare gli aiuti in linea";
 
     WindowSpec archive = spec(WindowId::Archive, "archivio", "Gestrum: cartelle e archivio",
                               "guidaarchiviazione", "Archivio", Reach::RegistryChecked);
     archive.toolbar = {A::ToolbarPrint, A::ToolbarPrint, A::ToolbarPrint, A::EditClear,
                        A::EditClear};
     readOnlyBottom(archive, "anagr");
+    // The help and guide buttons say what the frame's say.
+    archive.bottom.aiutoTooltip.clear();
+    archive.bottom.guideTooltip.clear();
 
     WindowSpec statistics =
         spec(WindowId::Statistics, "statistiche", "Gestrum: statistiche e stampe",
