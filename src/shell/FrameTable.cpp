@@ -145,13 +145,29 @@ QList<WindowSpec> buildWindows()
     // The name "stampa" belongs to the window's print button.
     ledger.printObjectName = "stampare";
 
+    // The read-only views: the step hint on two lines, a print button and a
+    // way back to the registry beside it.
+    const auto readOnlyBottom = [&ledger](WindowSpec &window, const char *forwardName) {
+        window.bottom = ledger.bottom;
+        window.bottom.passoTooltip = QStringLiteral("indicazioni sull'uso della finestra");
+        window.forward = ledger.forward;
+        window.forward->objectName = QString::fromUtf8(forwardName);
+        window.printCaption = "S&tampa dati finestra";
+        window.printObjectName = "stampare";
+    };
     WindowSpec invoices = spec(WindowId::Invoices, "fatture", "Gestrum: elenco fatture emesse",
                                "guidafatture", "Fatture");
+    readOnlyBottom(invoices, "Command5");
+    invoices.bottom.aiutoTooltip = "cliccare per visualizzare gli aiuti in linea";
 
     WindowSpec archive = spec(WindowId::Archive, "archivio", "Gestrum: cartelle e archivio",
                               "guidaarchiviazione", "Archivio", Reach::RegistryChecked);
     archive.toolbar = {A::ToolbarPrint, A::ToolbarPrint, A::ToolbarPrint, A::EditClear,
                        A::EditClear};
+    readOnlyBottom(archive, "anagr");
+    // The help and guide buttons say what the frame's say.
+    archive.bottom.aiutoTooltip.clear();
+    archive.bottom.guideTooltip.clear();
 
     WindowSpec statistics =
         spec(WindowId::Statistics, "statistiche", "Gestrum: statistiche e stampe",

@@ -6,7 +6,7 @@
 #include "shell/Money.h"
 #include "shell/WebBrowser.h"
 #include "shell/Workspace.h"
-#include "stats/ArchiveYearCount.h"
+#include "archive/ArchiveGathering.h"
 #include "stats/PeriodGathering.h"
 #include "stats/StatisticsDocuments.h"
 #include "stats/StatisticsOptions.h"
@@ -203,7 +203,7 @@ void StatisticsModel::choose(int option)
         openPage(option);
     } else if (option == Counts) {
         const Busy busy(busyShown());
-        const int cards = ArchiveYearCount::count(workspace(), m_registry, currentYear());
+        const int cards = ArchiveGathering::countOfYear(workspace(), m_registry, currentYear());
         m_result = QStringLiteral("Il numero totale di clienti archiviati è ") +
                    plainNumber(qint64(m_registry.list(NameKind::Customer).count()) * 100) +
                    QStringLiteral("; il numero totale di fornitori è ") +

@@ -37,14 +37,14 @@ QString decode(QByteArrayView bytes)
     // Below 0x80 the code page is ASCII, and most texts stay there.
     if (std::all_of(bytes.cbegin(), bytes.cend(), [](char b) { return (b & 0x80) == 0; }))
         return QString::fromLatin1(bytes);
-    QString text;
-    text.reserve(bytes.size());
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
     for (char b : bytes) {
         const auto byte = static_cast<unsigned char>(b);
         if (byte >= 0x80 && byte < 0xA0 && upperControlRange[byte - 0x80] != 0)
-            text.append(QChar(upperControlRange[byte - 0x80]));
+            *out++ = QChar(upperControlRange[byte - 0x80]);
         else
-            text.append(QChar(char16_t(byte)));
+            *out++ = QChar(char16_t(byte));
     }
     return text;
 }

@@ -2,6 +2,9 @@
 
 #include "accounts/ui/LedgerWindow.h"
 #include "app/Session.h"
+#include "archive/ArchiveFolderCheck.h"
+#include "archive/ui/ArchiveWindow.h"
+#include "invoices/ui/InvoiceRegisterWindow.h"
 #include "letters/ui/LetterBookWindow.h"
 #include "phases/ui/PhaseSheetWindow.h"
 #include "library/ui/MaximsWindow.h"
@@ -11,14 +14,16 @@
 #include "registry/ui/RegistryWindow.h"
 #include "settings/ui/StudioSettingsWindow.h"
 #include "stats/ui/StatisticsWindow.h"
+#include "shell/ui/BusyCursor.h"
 #include "shell/ui/WindowManager.h"
 
 namespace WindowCatalogue {
 
 QList<WindowId> built()
 {
-    return {WindowId::Studio,  WindowId::Registry,   WindowId::Phases, WindowId::Letters,
-            WindowId::Ledger,  WindowId::Statistics, WindowId::Maxims, WindowId::Templates};
+    return {WindowId::Studio,   WindowId::Registry, WindowId::Phases,     WindowId::Letters,
+            WindowId::Ledger,   WindowId::Invoices, WindowId::Archive,    WindowId::Statistics,
+            WindowId::Maxims,   WindowId::Templates};
 }
 
 void registerWindows(WindowManager &windows, Session &session, const QList<WindowId> &which)
@@ -39,8 +44,12 @@ void registerWindows(WindowManager &windows, Session &session, const QList<Windo
             break;
         case WindowId::Registry:
             windows.setRegistryGate(&session.registry());
-            windows.registerWindow(id, [&windows, &session] {
+            windows.registerWindow(id, [&windows, &session, which] {
                 auto *window = new RegistryWindow(windows, session.registry());
+                if (which.contains(WindowId::Archive))
+                    window->setFolderCheck([&session] {
+                        ArchiveFolderCheck::run(session, session.registry(), &BusyCursor::show);
+                    });
                 session.openRegistry();
                 return window;
             });
@@ -75,6 +84,16 @@ void registerWindows(WindowManager &windows, Session &session, const QList<Windo
         case WindowId::Statistics:
             windows.registerWindow(id, [&windows, &session] {
                 return new StatisticsWindow(windows, session.registry());
+            });
+            break;
+        case WindowId::Invoices:
+            windows.registerWindow(id, [&windows, &session] {
+                return new InvoiceRegisterWindow(windows, session.registry());
+            });
+            break;
+        case WindowId::Archive:
+            windows.registerWindow(id, [&windows, &session] {
+                return new ArchiveWindow(windows, session.registry());
             });
             break;
         default:

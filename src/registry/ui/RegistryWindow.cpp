@@ -43,8 +43,7 @@ RegistryWindow::RegistryWindow(WindowManager &manager, RegistryModel &model)
     const std::pair<const char *, WindowId> targets[] = {{"lavor", WindowId::Phases},
                                                          {"modalit", WindowId::Letters},
                                                          {"accont", WindowId::Ledger},
-                                                         {"cartel", WindowId::Archive},
-                                                         {"ccar", WindowId::Archive}};
+                                                         {"cartel", WindowId::Archive}};
     for (const auto &[buttonName, window] : targets)
         findChild<QPushButton *>(QLatin1String(buttonName))
             ->setEnabled(manager.isAvailable(window));
@@ -277,10 +276,11 @@ void RegistryWindow::buildJobCard()
                 [this, i](const QString &text) { m_model.setJobField(i, text); });
         m_jobFields[i] = edit;
     }
-    // The folder check belongs to the archive.
+    // The folder check belongs to the archive, which hands it over.
     button(m_jobFrame, QStringLiteral("ccar"), QStringLiteral("Controlla"),
            QRect(240, 40 + 5 * 21, 68, 19),
-           QStringLiteral("cliccare per controllare il numero di cartella disponibile"));
+           QStringLiteral("cliccare per controllare il numero di cartella disponibile"))
+        ->setEnabled(false);
     connect(button(m_jobFrame, QStringLiteral("salvascheda"), QStringLiteral("salva lavoro"),
                    QRect(206, 15, 102, 22),
                    QStringLiteral("cliccare per salvare i dati della scheda")),
@@ -288,6 +288,16 @@ void RegistryWindow::buildJobCard()
                 m_model.saveJob();
                 refresh();
             });
+}
+
+void RegistryWindow::setFolderCheck(const std::function<void()> &check)
+{
+    auto *ccar = findChild<QPushButton *>(QStringLiteral("ccar"));
+    ccar->setEnabled(true);
+    connect(ccar, &QPushButton::clicked, this, [this, check] {
+        check();
+        refresh();
+    });
 }
 
 void RegistryWindow::refresh()

@@ -30,6 +30,9 @@ class RegistryWindow : public WorkingWindow
 public:
     RegistryWindow(WindowManager &manager, RegistryModel &model);
 
+    // What "Controlla" beside the folder does (ccar): the archive's check.
+    void setFolderCheck(const std::function<void()> &check);
+
 protected:
     QStringList inlineHelp() const override;
     void buildPrintMenu(QMenu *fileMenu) override;
