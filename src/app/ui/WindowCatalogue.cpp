@@ -2,6 +2,7 @@
 
 #include "accounts/ui/LedgerWindow.h"
 #include "app/Session.h"
+#include "help/ui/HelpWindows.h"
 #include "letters/ui/LetterBookWindow.h"
 #include "phases/ui/PhaseSheetWindow.h"
 #include "library/ui/MaximsWindow.h"
@@ -75,6 +76,12 @@ void registerWindows(WindowManager &windows, Session &session, const QList<Windo
             break;
         }
     }
+}
+
+void registerHelp(WindowManager &windows, Session &session, const QString &installationFolder,
+                  const QString &tipsPath)
+{
+    HelpWindows::registerWindows(windows, session.opener(), installationFolder, tipsPath);
 }
 
 } // namespace WindowCatalogue
