@@ -2,14 +2,11 @@
 
 #include <QFile>
 
-namespace {
-
-void initResources()
+// The texts are resources of this library, registered by name.
+static void registerGuideTexts()
 {
     Q_INIT_RESOURCE(help);
 }
-
-} // namespace
 
 namespace Guides {
 
@@ -44,8 +41,8 @@ const Guide *find(const QString &window)
 
 QString text(const QString &window)
 {
-    static const bool initialised = (initResources(), true);
-    Q_UNUSED(initialised);
+    static const bool registered = (registerGuideTexts(), true);
+    Q_UNUSED(registered);
     QFile file(QStringLiteral(":/help/") + window + QStringLiteral(".txt"));
     if (!file.open(QIODevice::ReadOnly))
         return QString();
