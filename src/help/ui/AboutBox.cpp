@@ -16,9 +16,9 @@ AboutBox::AboutBox(const StartupValues &values)
     setObjectName(QStringLiteral("informa"));
     setWindowTitle(AboutText::caption(values));
     const QSize size(440, 250);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSizeF(9);
-    setFont(font);
+    QFont base(QStringLiteral("DejaVu Sans"));
+    base.setPointSizeF(9);
+    setFont(base);
 
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("picIcon"));
@@ -28,13 +28,13 @@ AboutBox::AboutBox(const StartupValues &values)
                            .pixmap(40, 40));
     picture->setAlignment(Qt::AlignCenter);
 
-    const auto label = [this](const QString &name, const QString &text, const QRect &geometry,
+    const auto label = [this, &base](const QString &name, const QString &text, const QRect &geometry,
                               double points, bool bold) {
         auto *l = new QLabel(text, this);
         l->setObjectName(name);
         l->setGeometry(geometry);
         l->setWordWrap(true);
-        QFont f = font();
+        QFont f = base;
         f.setPointSizeF(points);
         f.setBold(bold);
         l->setFont(f);
