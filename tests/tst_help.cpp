@@ -139,6 +139,9 @@ private slots:
     void everyGuideHasItsTitleAndText()
     {
         QCOMPARE(guideTitles().size(), 14);
+        // Every working window's own entry leads to a guide.
+        for (const WindowSpec &window : FrameTable::windows())
+            QVERIFY2(Guides::find(window.guide), qPrintable(window.guide));
         for (const Guides::Guide &guide : Guides::all()) {
             const QString text = Guides::text(guide.window);
             const int low = guide.window == "manuale" ? 2000 : 1000;
