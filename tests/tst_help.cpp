@@ -87,12 +87,18 @@ private slots:
         QTest::addColumn<int>("entry");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("title");
-        QTest::newRow("manual") << 1 << "manuale" << "MANUALE D'USO RAPIDO";
-        QTest::newRow("data archive") << 3 << "guidaarchivio" << "ARCHIVIO DATI";
-        QTest::newRow("studio") << 5 << "guidastudio" << "Finestra DATI DELLO STUDIO";
-        QTest::newRow("ledger") << 9 << "guidaacconti" << " Finestra ENTRATE E USCITE";
-        QTest::newRow("job archive") << 11 << "guidaarchiviazione" << "Finestra ARCHIVIO";
-        QTest::newRow("templates") << 14 << "guidamodelli" << "Finestra MODELLI";
+        QTest::newRow("manual") << 1 << "manuale"
+                                << "MANUALE D'USO RAPIDO";
+        QTest::newRow("data archive") << 3 << "guidaarchivio"
+                                      << "ARCHIVIO DATI";
+        QTest::newRow("studio") << 5 << "guidastudio"
+                                << "Finestra DATI DELLO STUDIO";
+        QTest::newRow("ledger") << 9 << "guidaacconti"
+                                << " Finestra ENTRATE E USCITE";
+        QTest::newRow("job archive") << 11 << "guidaarchiviazione"
+                                     << "Finestra ARCHIVIO";
+        QTest::newRow("templates") << 14 << "guidamodelli"
+                                   << "Finestra MODELLI";
         QTest::newRow("tip") << 15 << "frmTip" << QString();
     }
     void summaryEntriesOpenTheirWindows()
@@ -162,9 +168,9 @@ private slots:
         // window (not built), the about box.
         const QList<bool> enabled = {true, true, false, true};
         for (int position = 17; position <= 20; ++position)
-            QCOMPARE(w->findChild<QAction *>(QStringLiteral("Toolbar1_%1").arg(position))
-                         ->isEnabled(),
-                     enabled[position - 17]);
+            QCOMPARE(
+                w->findChild<QAction *>(QStringLiteral("Toolbar1_%1").arg(position))->isEnabled(),
+                enabled[position - 17]);
 
         w->trigger(FrameAction::GuideButton);
         QVERIFY(p.windows.window("sommario")->isVisible());
@@ -173,7 +179,8 @@ private slots:
         w->trigger(FrameAction::HelpAbout);
         QVERIFY(p.windows.window("informa")->isVisible());
         w->trigger(FrameAction::OwnGuide);
-        QCOMPARE(p.in<QLabel>("guidamassime", "Label1")->text(), QStringLiteral("Finestra MASSIME"));
+        QCOMPARE(p.in<QLabel>("guidamassime", "Label1")->text(),
+                 QStringLiteral("Finestra MASSIME"));
         QVERIFY(p.windows.window("guidamassime")->isVisible());
     }
 
@@ -183,8 +190,9 @@ private slots:
         p.dialogs.answerNext(Dialogs::Answer::No);
         p.maxims()->trigger(FrameAction::Fin9);
         QVERIFY(!p.windows.isLoaded("guidamassime"));
-        QCOMPARE(p.dialogs.lastText(),
-                 QStringLiteral("E' questa la finestra 'Massime': si vuole la guida della finestra?"));
+        QCOMPARE(
+            p.dialogs.lastText(),
+            QStringLiteral("E' questa la finestra 'Massime': si vuole la guida della finestra?"));
         p.dialogs.answerNext(Dialogs::Answer::Yes);
         p.maxims()->trigger(FrameAction::Fin9);
         QVERIFY(p.windows.window("guidamassime")->isVisible());
@@ -231,8 +239,8 @@ private slots:
         p.windows.show("guidastampa");
         p.click("guidastampa", "cmdStampa");
         const QString text = Guides::text("guidastampa");
-        QStringList expected = {"Gestrum", "gestione dello studio professionale", "", "",
-                                "Guida: COME STAMPARE", ""};
+        QStringList expected = {
+            "Gestrum", "gestione dello studio professionale", "", "", "Guida: COME STAMPARE", ""};
         expected += text.split(u'\n');
         QCOMPARE(p.printed().mid(0, expected.size()), expected);
         const Document &document = p.session.composer().document();
@@ -339,9 +347,9 @@ private slots:
         QCOMPARE(QFileInfo(TipList::locate(folders)).absoluteFilePath(),
                  root.filePath("bin/Gestrum-suggerimenti.TXT"));
         Fixtures::writeBytes(root.filePath("share/gestrum/Gestrum-suggerimenti.TXT"), "a\r\n");
-        QCOMPARE(QFileInfo(TipList::locate(folders)).canonicalFilePath(),
-                 QFileInfo(root.filePath("share/gestrum/Gestrum-suggerimenti.TXT"))
-                     .canonicalFilePath());
+        QCOMPARE(
+            QFileInfo(TipList::locate(folders)).canonicalFilePath(),
+            QFileInfo(root.filePath("share/gestrum/Gestrum-suggerimenti.TXT")).canonicalFilePath());
     }
 
     void shippedTipsAreReadable()

@@ -47,8 +47,9 @@ QString text(const QString &window)
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     // One block: the line ends of the file are only where it was wrapped.
-    return QString::fromUtf8(file.readAll()).trimmed().replace(QStringLiteral("\r\n"),
-                                                               QStringLiteral("\n"));
+    return QString::fromUtf8(file.readAll())
+        .trimmed()
+        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 } // namespace Guides

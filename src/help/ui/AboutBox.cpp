@@ -23,13 +23,12 @@ AboutBox::AboutBox(const StartupValues &values)
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("picIcon"));
     picture->setGeometry(12, 12, 48, 48);
-    picture->setPixmap(QApplication::style()
-                           ->standardIcon(QStyle::SP_FileDialogDetailedView)
-                           .pixmap(40, 40));
+    picture->setPixmap(
+        QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(40, 40));
     picture->setAlignment(Qt::AlignCenter);
 
-    const auto label = [this, &base](const QString &name, const QString &text, const QRect &geometry,
-                              double points, bool bold) {
+    const auto label = [this, &base](const QString &name, const QString &text,
+                                     const QRect &geometry, double points, bool bold) {
         auto *l = new QLabel(text, this);
         l->setObjectName(name);
         l->setGeometry(geometry);
@@ -50,8 +49,8 @@ AboutBox::AboutBox(const StartupValues &values)
     line->setFrameShadow(QFrame::Sunken);
     line->setGeometry(12, 100, 416, 4);
 
-    label(QStringLiteral("lblDisclaimer"), AboutText::notice(values), QRect(12, 112, 300, 120),
-          8, false);
+    label(QStringLiteral("lblDisclaimer"), AboutText::notice(values), QRect(12, 112, 300, 120), 8,
+          false);
     QPushButton *ok = CanvasControls::button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"),
                                              QRect(330, 204, 98, 28), QString());
     ok->setDefault(true);

@@ -52,22 +52,21 @@ GuideWindow::GuideWindow(WindowManager &manager, const QString &name) : m_manage
     const int buttonWidth = (w - 32) / 3;
     const auto button = [&](const QString &objectName, const QString &caption, int column,
                             const QString &tooltip) {
-        return CanvasControls::button(this, objectName, caption,
-                                      QRect(8 + column * (buttonWidth + 8), h - 36, buttonWidth,
-                                            26),
-                                      tooltip);
+        return CanvasControls::button(
+            this, objectName, caption,
+            QRect(8 + column * (buttonWidth + 8), h - 36, buttonWidth, 26), tooltip);
     };
     const bool manual = isManual(name);
-    QPushButton *close = button(QStringLiteral("cmdChiudi"), QStringLiteral("&Chiudi"), 0,
-                                manual ? QStringLiteral("cliccare per chiudere la finestra")
-                                       : QString());
+    QPushButton *close =
+        button(QStringLiteral("cmdChiudi"), QStringLiteral("&Chiudi"), 0,
+               manual ? QStringLiteral("cliccare per chiudere la finestra") : QString());
     QPushButton *print = button(
         QStringLiteral("cmdStampa"), QStringLiteral("S&tampa"), 1,
         manual ? QStringLiteral("cliccare per avere la copia su carta del MANUALE D'USO RAPIDO")
                : QString());
-    QPushButton *summary = button(QStringLiteral("cmdSommario"), QStringLiteral("&Sommario"), 2,
-                                  manual ? QStringLiteral("cliccare per tornare al sommario")
-                                         : QString());
+    QPushButton *summary =
+        button(QStringLiteral("cmdSommario"), QStringLiteral("&Sommario"), 2,
+               manual ? QStringLiteral("cliccare per tornare al sommario") : QString());
     connect(close, &QPushButton::clicked, this, &GuideWindow::unload);
     connect(print, &QPushButton::clicked, this, &GuideWindow::print);
     connect(summary, &QPushButton::clicked, this, &GuideWindow::toSummary);

@@ -22,9 +22,8 @@ void registerWindows(WindowManager &windows, DocumentOpener &opener,
     });
     windows.registerWindow(QStringLiteral("frmTip"),
                            [tipsPath] { return new TipWindow(tipsPath); });
-    windows.registerWindow(QStringLiteral("informa"), [&windows] {
-        return new AboutBox(windows.workspace().values());
-    });
+    windows.registerWindow(QStringLiteral("informa"),
+                           [&windows] { return new AboutBox(windows.workspace().values()); });
 }
 
 } // namespace HelpWindows

@@ -79,9 +79,9 @@ SummaryWindow::SummaryWindow(WindowManager &manager, DocumentOpener &opener,
     constexpr int groupGap = 10;
     int top = 8;
     for (int i = 1; i <= entryTable().size(); ++i) {
-        QPushButton *button = CanvasControls::button(
-            this, CanvasControls::indexed(QStringLiteral("pulsante"), i), QStringLiteral("--->"),
-            QRect(8, top, 44, rowHeight), QString());
+        QPushButton *button =
+            CanvasControls::button(this, CanvasControls::indexed(QStringLiteral("pulsante"), i),
+                                   QStringLiteral("--->"), QRect(8, top, 44, rowHeight), QString());
         connect(button, &QPushButton::clicked, this, [this, i] { openEntry(i); });
         auto *label = new QLabel(entryTable()[i - 1].label, this);
         label->setObjectName(CanvasControls::indexed(QStringLiteral("label"), i));
@@ -108,10 +108,9 @@ SummaryWindow::SummaryWindow(WindowManager &manager, DocumentOpener &opener,
                QStringLiteral("cliccare per avere la copia su carta dell'intera guida"));
     QPushButton *close = button(QStringLiteral("cmdchiudi"), QStringLiteral("&Chiudi"), 1,
                                 QStringLiteral("cliccare per chiudere la finestra"));
-    QPushButton *exit =
-        button(QStringLiteral("cmduscita"), QStringLiteral("&USCITA"), 2,
-               QStringLiteral("cliccare per uscire da ") +
-                   manager.workspace().values().productTitle);
+    QPushButton *exit = button(QStringLiteral("cmduscita"), QStringLiteral("&USCITA"), 2,
+                               QStringLiteral("cliccare per uscire da ") +
+                                   manager.workspace().values().productTitle);
     connect(print, &QPushButton::clicked, this, &SummaryWindow::printWholeGuide);
     connect(close, &QPushButton::clicked, this, &QWidget::hide);
     connect(exit, &QPushButton::clicked, &manager, &WindowManager::uscita);

@@ -20,9 +20,8 @@ TipWindow::TipWindow(const QString &tipsPath)
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setGeometry(12, 12, 48, 48);
-    picture->setPixmap(QApplication::style()
-                           ->standardIcon(QStyle::SP_MessageBoxInformation)
-                           .pixmap(40, 40));
+    picture->setPixmap(
+        QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(40, 40));
     picture->setAlignment(Qt::AlignCenter);
 
     auto *heading = new QLabel(QStringLiteral("Non tutti sanno che..."), this);
@@ -44,8 +43,8 @@ TipWindow::TipWindow(const QString &tipsPath)
     const auto button = [this](const QString &name, const QString &caption, int top) {
         return CanvasControls::button(this, name, caption, QRect(340, top, 108, 28), QString());
     };
-    QPushButton *previous = button(QStringLiteral("cmdprecedente"), QStringLiteral("&Precedente"),
-                                   42);
+    QPushButton *previous =
+        button(QStringLiteral("cmdprecedente"), QStringLiteral("&Precedente"), 42);
     QPushButton *next = button(QStringLiteral("cmdNextTip"), QStringLiteral("&Successivo"), 78);
     QPushButton *ok = button(QStringLiteral("cmdOK"), QStringLiteral("&Chiudi"), 190);
     connect(previous, &QPushButton::clicked, this, &TipWindow::previousTip);
