@@ -1,6 +1,7 @@
 #include "app/Session.h"
 #include "app/ui/WindowCatalogue.h"
 #include "docout/ui/DesktopDocumentOpener.h"
+#include "help/TipList.h"
 #include "shell/SilentMusicPlayer.h"
 #include "shell/ui/ApplicationShell.h"
 #include "shell/ui/DesktopWebBrowser.h"
@@ -23,6 +24,8 @@ int main(int argc, char *argv[])
     Session session(QDir::currentPath(), dialogs, opener, browser);
     WindowManager windows(session);
     WindowCatalogue::registerWindows(windows, session);
+    WindowCatalogue::registerHelp(windows, session, QCoreApplication::applicationDirPath(),
+                                  TipList::locate());
 
     SilentMusicPlayer music;
     ApplicationShell shell(session, windows, music);

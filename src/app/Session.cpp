@@ -20,7 +20,7 @@ SessionParts::Documents::~Documents() = default;
 Session::Session(const QString &dataFolderPath, Dialogs &dialogs, DocumentOpener &opener,
                  WebBrowser &browser)
     : Documents(dataFolderPath, opener, dialogs),
-      Workspace(dataFolderPath, dialogs, *Documents::composer, browser),
+      Workspace(dataFolderPath, dialogs, *Documents::composer, browser), m_opener(opener),
       m_registry(std::make_unique<RegistryModel>(*this)),
       m_studioSettings(std::make_unique<StudioSettingsModel>(*this)),
       m_ledger(std::make_unique<LedgerModel>(*this, *m_registry)),

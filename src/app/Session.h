@@ -61,10 +61,14 @@ public:
     // settings file, so nothing typed there and not saved stays in effect.
     void unloaded(WindowId window);
 
+    // What opens saved documents with the desktop's word processor.
+    DocumentOpener &opener() const { return m_opener; }
+
     // The last document composed (tests look at it).
     const DocumentComposer &composer() const { return *Documents::composer; }
 
 private:
+    DocumentOpener &m_opener;
     std::unique_ptr<RegistryModel> m_registry;
     std::unique_ptr<StudioSettingsModel> m_studioSettings;
     std::unique_ptr<LedgerModel> m_ledger;

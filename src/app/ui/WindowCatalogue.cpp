@@ -5,6 +5,7 @@
 #include "archive/ArchiveFolderCheck.h"
 #include "archive/ui/ArchiveWindow.h"
 #include "invoices/ui/InvoiceRegisterWindow.h"
+#include "help/ui/HelpWindows.h"
 #include "letters/ui/LetterBookWindow.h"
 #include "phases/ui/PhaseSheetWindow.h"
 #include "library/ui/MaximsWindow.h"
@@ -100,6 +101,12 @@ void registerWindows(WindowManager &windows, Session &session, const QList<Windo
             break;
         }
     }
+}
+
+void registerHelp(WindowManager &windows, Session &session, const QString &installationFolder,
+                  const QString &tipsPath)
+{
+    HelpWindows::registerWindows(windows, session.opener(), installationFolder, tipsPath);
 }
 
 } // namespace WindowCatalogue

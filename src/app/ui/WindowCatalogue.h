@@ -3,6 +3,7 @@
 #include "shell/FrameTable.h"
 
 #include <QList>
+#include <QString>
 
 class Session;
 class WindowManager;
@@ -20,5 +21,11 @@ QList<WindowId> built();
 // become the way to the windows of the open job card.
 void registerWindows(WindowManager &windows, Session &session,
                      const QList<WindowId> &which = built());
+
+// Registers the help: the guides, the summary, the tip of the day and the
+// about box. The whole guide is kept in the installation folder; the tips
+// are read from the file at tipsPath.
+void registerHelp(WindowManager &windows, Session &session, const QString &installationFolder,
+                  const QString &tipsPath);
 
 } // namespace WindowCatalogue
