@@ -5,6 +5,7 @@
 #include "shell/ui/WorkingWindow.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -113,7 +114,10 @@ private slots:
         Program p;
         PlainWindow *w = p.window(id);
         QCOMPARE(w->objectName(), name(id));
-        QCOMPARE(w->windowTitle(), title);
+        // followed by the data folder that is open
+        QCOMPARE(w->windowTitle().section(QStringLiteral(" \u2014 "), 0, 0), title);
+        QCOMPARE(w->windowTitle().section(QStringLiteral(" \u2014 "), 1),
+                 QDir::toNativeSeparators(p.session.dataFolder().path()));
         QCOMPARE(w->findChild<QAction *>("finestraaction")->text(),
                  QStringLiteral("Fi&nestra n.%1 di 10").arg(int(id)));
 
@@ -242,6 +246,54 @@ private slots:
                  QStringLiteral("Attenzione: i dati non archiviati andranno persi !"));
         QCOMPARE(p.dialogs.shown().last().defaultAnswer, Dialogs::Answer::No);
         QVERIFY(p.windows.isLoaded(QStringLiteral("fatture")));
+    }
+
+    // On a large screen a window is drawn larger: doubled, every control of
+    // the canvas takes twice its place and its text twice its size, so a
+    // caption still fits its control; back at the design size all is as
+    // designed.
+    void controlsAndTheirTextScaleWithTheWindow()
+    {
+        Program p;
+        WorkingWindow *w = p.window(WindowId::Registry);
+        w->show();
+        QWidget *canvas = w->canvas();
+        QCOMPARE(canvas->size(), QSize(WorkingWindow::designWidth, WorkingWindow::designHeight));
+        struct Seen
+        {
+            QWidget *control;
+            QRect geometry;
+            qreal pointSize;
+        };
+        QList<Seen> design;
+        for (QWidget *control : canvas->findChildren<QWidget *>())
+            design.append({control, control->geometry(), control->font().pointSizeF()});
+        QVERIFY(design.size() >= 4); // exit, guide, help, step hint at least
+        const auto *exit = w->exitButton();
+        const int designCaption = exit->fontMetrics().horizontalAdvance(exit->text());
+
+        const QSize frame = w->size() - canvas->size();
+        w->resize(frame + 2 * canvas->size());
+        QCoreApplication::processEvents();
+        QCOMPARE(canvas->size(),
+                 QSize(2 * WorkingWindow::designWidth, 2 * WorkingWindow::designHeight));
+        for (const Seen &seen : std::as_const(design)) {
+            const QRect g = seen.control->geometry();
+            QCOMPARE(g.topLeft(), 2 * seen.geometry.topLeft());
+            QCOMPARE(g.size(), 2 * seen.geometry.size());
+            QCOMPARE(seen.control->font().pointSizeF(), 2 * seen.pointSize);
+        }
+        const int caption = exit->fontMetrics().horizontalAdvance(exit->text());
+        QVERIFY2(caption > 1.7 * designCaption && caption < 2.3 * designCaption,
+                 qPrintable(QStringLiteral("%1 -> %2").arg(designCaption).arg(caption)));
+        QVERIFY(caption < exit->width());
+
+        w->resize(frame + QSize(WorkingWindow::designWidth, WorkingWindow::designHeight));
+        QCoreApplication::processEvents();
+        for (const Seen &seen : std::as_const(design)) {
+            QCOMPARE(seen.control->geometry(), seen.geometry);
+            QCOMPARE(seen.control->font().pointSizeF(), seen.pointSize);
+        }
     }
 
     void aiutoShowsTheInLineHelp()

@@ -2,16 +2,20 @@
 
 #include "shell/Dialogs.h"
 #include "shell/RegistryGate.h"
+#include "shell/StartFolder.h"
 #include "shell/Workspace.h"
 #include "shell/ui/CanvasControls.h"
 #include "shell/ui/ClsResize.h"
 #include "shell/ui/ToolbarIcons.h"
 #include "shell/ui/WindowManager.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QHideEvent>
 #include <QScreen>
+#include <QSettings>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -19,7 +23,10 @@ WorkingWindow::WorkingWindow(WindowManager &manager, WindowId id, QWidget *paren
     : QMainWindow(parent), m_manager(manager), m_id(id)
 {
     setObjectName(spec().objectName);
-    setWindowTitle(spec().title);
+    // The title bar also tells which studio's data folder is open.
+    setWindowTitle(QStringLiteral("%1 \u2014 %2").arg(
+        spec().title,
+        StartFolder::shown(workspace().dataFolder().path(), QDir::homePath())));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     m_canvas = new QWidget(this);
@@ -184,14 +191,51 @@ void WorkingWindow::finishLayout()
     buildToolbar();
     m_resize = new ClsResize(this);
     m_resize->setSourceForm(m_canvas);
+    takeWorkingSize();
+    refreshActions();
+}
+
+namespace {
+
+QSettings *placeMemory = nullptr;
+
+QString placeKey(const QString &window)
+{
+    return QStringLiteral("finestre/") + window;
+}
+
+} // namespace
+
+void WorkingWindow::rememberPlacesIn(QSettings *settings)
+{
+    placeMemory = settings;
+}
+
+// The window opens where the user left it; the first time, at its design
+// proportions as large as three quarters of the screen allow (never smaller
+// than designed), centred. Its controls and their text follow its size.
+void WorkingWindow::takeWorkingSize()
+{
     m_resize->SizeFormToScreen(75);
-    resize(designWidth, designHeight + menuBar()->sizeHint().height() +
-                            findChild<QToolBar *>()->sizeHint().height());
+    if (placeMemory && restoreGeometry(placeMemory->value(placeKey(objectName())).toByteArray()))
+        return;
+    const int bars =
+        menuBar()->sizeHint().height() + findChild<QToolBar *>()->sizeHint().height();
+    const double scale =
+        std::max(1.0, std::min(double(width()) / designWidth,
+                               double(height() - bars) / designHeight));
+    resize(qRound(designWidth * scale), qRound(designHeight * scale) + bars);
     if (const QScreen *screen = this->screen()) {
         const QRect available = screen->availableGeometry();
         move(available.center() - rect().center());
     }
-    refreshActions();
+}
+
+void WorkingWindow::hideEvent(QHideEvent *event)
+{
+    if (placeMemory && !event->spontaneous())
+        placeMemory->setValue(placeKey(objectName()), saveGeometry());
+    QMainWindow::hideEvent(event);
 }
 
 void WorkingWindow::refreshActions()

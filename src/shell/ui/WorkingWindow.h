@@ -12,6 +12,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QSettings;
 class Workspace;
 class WindowManager;
 
@@ -50,6 +51,10 @@ public:
     // the window is constructed, so that its own overrides take part.
     void finishLayout();
 
+    // Where each window's size and place are kept between runs (the program
+    // gives its settings; none, as in tests, keeps nothing).
+    static void rememberPlacesIn(QSettings *settings);
+
 protected:
     // Gives an entry of the frame what it does in this window; the entry is
     // enabled from then on. Entries a window does not take are the frame's
@@ -65,6 +70,7 @@ protected:
     // Fills the File menu's print entry; by default one entry as the frame
     // table names it.
     virtual void buildPrintMenu(QMenu *fileMenu);
+    void hideEvent(QHideEvent *event) override;
 
     // Enables or disables every entry from isEnabled().
     void refreshActions();
@@ -85,6 +91,7 @@ private:
     void openWindow(WindowId target);
     void ownEntry();
     void showOwnGuide();
+    void takeWorkingSize();
 
     WindowManager &m_manager;
     WindowId m_id;
