@@ -168,7 +168,11 @@ private:
             return false;
         }
         for (const QString &driver : std::as_const(m_audioDrivers)) {
-            fluid_settings_setstr(m_settings, "audio.driver", driver.toLatin1().constData());
+            // A driver this FluidSynth lacks is refused here, not replaced
+            // by its default one.
+            if (fluid_settings_setstr(m_settings, "audio.driver", driver.toLatin1().constData()) !=
+                FLUID_OK)
+                continue;
             m_driver = new_fluid_audio_driver(m_settings, m_synth);
             if (m_driver)
                 break;
