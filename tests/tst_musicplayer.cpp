@@ -51,8 +51,8 @@ private slots:
         // it finds a sound font (here it finds none).
         SilentMusicPlayer silent;
         FluidSynthMusicPlayer synthesizer(QStringList{});
-        for (MusicPlayer *player : {static_cast<MusicPlayer *>(&silent),
-                                    static_cast<MusicPlayer *>(&synthesizer)}) {
+        for (MusicPlayer *player :
+             {static_cast<MusicPlayer *>(&silent), static_cast<MusicPlayer *>(&synthesizer)}) {
             for (const QString &command : commands.split(u' ')) {
                 if (command == QLatin1String("open"))
                     player->open(music);
@@ -118,9 +118,9 @@ private slots:
         QDir::setCurrent(dir->path()); // where the file driver writes its sound
         const QString music = dir->filePath(MusicPlayer::splashMusicFileName());
         if (realMusic)
-            QFile::copy(ProgramFiles::ofRunningProgram().existingFile(
-                            MusicPlayer::splashMusicFileName()),
-                        music);
+            QFile::copy(
+                ProgramFiles::ofRunningProgram().existingFile(MusicPlayer::splashMusicFileName()),
+                music);
         else
             Fixtures::writeBytes(music, QByteArray("MThd but no music"));
 

@@ -37,11 +37,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        const Run made = run(QStringLiteral("cpack"),
-                             {QStringLiteral("--config"),
-                              QStringLiteral(GESTRUM_BUILD_DIR "/CPackConfig.cmake"),
-                              QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"),
-                              m_dir.path()});
+        const Run made =
+            run(QStringLiteral("cpack"),
+                {QStringLiteral("--config"), QStringLiteral(GESTRUM_BUILD_DIR "/CPackConfig.cmake"),
+                 QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), m_dir.path()});
         QVERIFY2(made.exitCode == 0, qPrintable(made.output));
         const QStringList debs =
             QDir(m_dir.path()).entryList({QStringLiteral("gestrum_*.deb")}, QDir::Files);
@@ -66,11 +65,10 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         const QString icons = QStringLiteral("/usr/share/icons/hicolor/");
-        for (const char *file :
-             {"/usr/bin/gestrum", "/usr/share/gestrum/Internet.mid",
-              "/usr/share/applications/it.gestrum.Gestrum.desktop",
-              "/usr/share/metainfo/it.gestrum.Gestrum.metainfo.xml",
-              "/usr/share/icons/hicolor/scalable/apps/it.gestrum.Gestrum.svg"})
+        for (const char *file : {"/usr/bin/gestrum", "/usr/share/gestrum/Internet.mid",
+                                 "/usr/share/applications/it.gestrum.Gestrum.desktop",
+                                 "/usr/share/metainfo/it.gestrum.Gestrum.metainfo.xml",
+                                 "/usr/share/icons/hicolor/scalable/apps/it.gestrum.Gestrum.svg"})
             QTest::newRow(file) << QString::fromLatin1(file);
         for (int size : {16, 24, 32, 48, 64, 128, 256}) {
             const QString file =
@@ -102,18 +100,17 @@ private slots:
     void dependsOnWhatItNeedsAtRunTime_data()
     {
         QTest::addColumn<QString>("package");
-        for (const char *package :
-             {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libzip4", "libfluidsynth3",
-              "qt6-qpa-plugins", "qt6-translations-l10n", "fonts-dejavu-extra",
-              "timgm6mb-soundfont", "xdg-utils"})
+        for (const char *package : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libzip4",
+                                    "libfluidsynth3", "qt6-qpa-plugins", "qt6-translations-l10n",
+                                    "fonts-dejavu-extra", "timgm6mb-soundfont", "xdg-utils"})
             QTest::newRow(package) << QString::fromLatin1(package);
     }
 
     void dependsOnWhatItNeedsAtRunTime()
     {
         QFETCH(QString, package);
-        const Run depends =
-            run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), m_deb, QStringLiteral("Depends")});
+        const Run depends = run(QStringLiteral("dpkg-deb"),
+                                {QStringLiteral("-f"), m_deb, QStringLiteral("Depends")});
         QCOMPARE(depends.exitCode, 0);
         QStringList names;
         for (const QString &alternatives : depends.output.split(u',')) {
@@ -128,9 +125,8 @@ private slots:
         QTest::addColumn<QString>("checker");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("file");
-        QTest::newRow("desktop entry")
-            << "desktop-file-validate" << QStringList()
-            << "/usr/share/applications/it.gestrum.Gestrum.desktop";
+        QTest::newRow("desktop entry") << "desktop-file-validate" << QStringList()
+                                       << "/usr/share/applications/it.gestrum.Gestrum.desktop";
         QTest::newRow("metainfo") << "appstreamcli" << QStringList{"validate", "--no-net"}
                                   << "/usr/share/metainfo/it.gestrum.Gestrum.metainfo.xml";
     }

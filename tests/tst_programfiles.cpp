@@ -76,13 +76,21 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("home");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("in the home") << "/home/anna/Documenti/Gestrum" << "/home/anna"
+        QTest::newRow("in the home") << "/home/anna/Documenti/Gestrum"
+                                     << "/home/anna"
                                      << "~/Documenti/Gestrum";
-        QTest::newRow("the home itself") << "/home/anna/" << "/home/anna" << "~";
-        QTest::newRow("a name that only begins like the home")
-            << "/home/annalisa/Gestrum" << "/home/anna" << "/home/annalisa/Gestrum";
-        QTest::newRow("elsewhere") << "/srv/studio" << "/home/anna" << "/srv/studio";
-        QTest::newRow("home at the root") << "/studio" << "/" << "/studio";
+        QTest::newRow("the home itself") << "/home/anna/"
+                                         << "/home/anna"
+                                         << "~";
+        QTest::newRow("a name that only begins like the home") << "/home/annalisa/Gestrum"
+                                                               << "/home/anna"
+                                                               << "/home/annalisa/Gestrum";
+        QTest::newRow("elsewhere") << "/srv/studio"
+                                   << "/home/anna"
+                                   << "/srv/studio";
+        QTest::newRow("home at the root") << "/studio"
+                                          << "/"
+                                          << "/studio";
     }
 
     void showsTheFolderInShort()

@@ -11,8 +11,7 @@ ProgramFiles ProgramFiles::ofRunningProgram()
 
 ProgramFiles ProgramFiles::besideExecutableIn(const QString &executableFolder)
 {
-    return ProgramFiles(
-        QDir::cleanPath(executableFolder + QStringLiteral("/../share/gestrum")));
+    return ProgramFiles(QDir::cleanPath(executableFolder + QStringLiteral("/../share/gestrum")));
 }
 
 QString ProgramFiles::existingFile(const QString &fileName) const

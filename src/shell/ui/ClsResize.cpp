@@ -136,8 +136,9 @@ void ClsResize::collect(QWidget *parent)
             continue;
         if (!placedByLayout(widget)) {
             const QRect g = widget->geometry();
-            Record record{widget,   isLine(widget), g.x(), g.y(), g.width(), g.height(),
-                          widget->testAttribute(Qt::WA_SetFont), widget->font()};
+            Record record{widget, isLine(widget), g.x(), g.y(), g.width(), g.height()};
+            record.ownFont = widget->testAttribute(Qt::WA_SetFont);
+            record.font = widget->font();
             if (record.line) {
                 record.c = g.x() + g.width();
                 record.d = g.y() + g.height();

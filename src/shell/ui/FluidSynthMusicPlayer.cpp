@@ -19,10 +19,13 @@ class FluidSynthMusicPlayer::Worker
 public:
     Worker(QStringList soundFonts, QStringList audioDrivers)
         : m_soundFonts(std::move(soundFonts)), m_audioDrivers(std::move(audioDrivers))
-    {
-    }
+    {}
 
-    ~Worker() { closeFile(); releaseSynthesizer(); }
+    ~Worker()
+    {
+        closeFile();
+        releaseSynthesizer();
+    }
 
     void post(std::function<void(Worker &)> command)
     {

@@ -10,23 +10,25 @@
 #include "shell/ui/WindowManager.h"
 
 #include <QDir>
+#include <QHideEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QHideEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 WorkingWindow::WorkingWindow(WindowManager &manager, WindowId id, QWidget *parent)
     : QMainWindow(parent), m_manager(manager), m_id(id)
 {
     setObjectName(spec().objectName);
     // The title bar also tells which studio's data folder is open.
-    setWindowTitle(QStringLiteral("%1 \u2014 %2").arg(
-        spec().title,
-        StartFolder::shown(workspace().dataFolder().path(), QDir::homePath())));
+    setWindowTitle(QStringLiteral("%1 \u2014 %2")
+                       .arg(spec().title,
+                            StartFolder::shown(workspace().dataFolder().path(), QDir::homePath())));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     m_canvas = new QWidget(this);
@@ -155,8 +157,7 @@ QPushButton *WorkingWindow::addButton(FrameAction id, const QString &objectName,
 void WorkingWindow::buildButtons()
 {
     const BottomBar &bar = spec().bottom;
-    const auto frameButton = [this](FrameAction id, const QRect &geometry,
-                                    const QString &tooltip) {
+    const auto frameButton = [this](FrameAction id, const QRect &geometry, const QString &tooltip) {
         const FrameActionInfo &info = FrameTable::action(id);
         return addButton(id, info.objectName, info.caption, geometry,
                          tooltip.isEmpty() ? info.tooltip : tooltip);
@@ -171,9 +172,9 @@ void WorkingWindow::buildButtons()
     m_passo->setWordWrap(true);
     frameButton(FrameAction::AiutoButton, bar.aiuto, bar.aiutoTooltip);
     frameButton(FrameAction::GuideButton, bar.guide, bar.guideTooltip);
-    m_exit = frameButton(FrameAction::ExitButton, bar.exit,
-                         QStringLiteral("cliccare per uscire da ") +
-                             workspace().values().productTitle);
+    m_exit =
+        frameButton(FrameAction::ExitButton, bar.exit,
+                    QStringLiteral("cliccare per uscire da ") + workspace().values().productTitle);
     if (!bar.exitObjectName.isEmpty())
         m_exit->setObjectName(bar.exitObjectName);
     if (!bar.exitCaption.isEmpty())
@@ -219,11 +220,9 @@ void WorkingWindow::takeWorkingSize()
     m_resize->SizeFormToScreen(75);
     if (placeMemory && restoreGeometry(placeMemory->value(placeKey(objectName())).toByteArray()))
         return;
-    const int bars =
-        menuBar()->sizeHint().height() + findChild<QToolBar *>()->sizeHint().height();
-    const double scale =
-        std::max(1.0, std::min(double(width()) / designWidth,
-                               double(height() - bars) / designHeight));
+    const int bars = menuBar()->sizeHint().height() + findChild<QToolBar *>()->sizeHint().height();
+    const double scale = std::max(
+        1.0, std::min(double(width()) / designWidth, double(height() - bars) / designHeight));
     resize(qRound(designWidth * scale), qRound(designHeight * scale) + bars);
     if (const QScreen *screen = this->screen()) {
         const QRect available = screen->availableGeometry();
@@ -338,7 +337,7 @@ void WorkingWindow::trigger(FrameAction id)
         break;
     case A::AiutoButton:
         workspace().dialogs().message(Dialogs::Icon::Information, workspace().values().helpTitle,
-                                    inlineHelp().join(u'\n'));
+                                      inlineHelp().join(u'\n'));
         break;
     default:
         break;
@@ -352,8 +351,8 @@ void WorkingWindow::navigate(WindowId target)
         return;
     }
     RegistryGate *gate = m_manager.registryGate();
-    const auto from = m_id == WindowId::Registry ? RegistryGate::From::Registry
-                                                 : RegistryGate::From::OtherWindow;
+    const auto from =
+        m_id == WindowId::Registry ? RegistryGate::From::Registry : RegistryGate::From::OtherWindow;
     const auto admitted = [&] { return gate && gate->admits(target, from); };
     const auto backToRegistry = [&] {
         if (gate)
