@@ -86,7 +86,7 @@ private:
         int c = 0;
         int d = 0;
         bool ownFont = false;
-        QFont font;
+        QFont font{};
     };
 
     void collect(QWidget *parent);
