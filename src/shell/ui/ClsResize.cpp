@@ -137,7 +137,6 @@ void ClsResize::collect(QWidget *parent)
         if (!placedByLayout(widget)) {
             const QRect g = widget->geometry();
             Record record{widget, isLine(widget), g.x(), g.y(), g.width(), g.height()};
-            record.ownFont = widget->testAttribute(Qt::WA_SetFont);
             record.font = widget->font();
             if (record.line) {
                 record.c = g.x() + g.width();
@@ -219,8 +218,9 @@ void ClsResize::ResizeControls()
             const int d = follow.height ? qRound(record.d * ry) : now.height();
             control->setGeometry(a, b, c, d);
         }
-        if (record.ownFont)
-            setFontIfChanged(control, scaledFont(record.font, textRatio));
+        // Every control's own: one with a style sheet does not follow its
+        // parent's font.
+        setFontIfChanged(control, scaledFont(record.font, textRatio));
     }
     if (drawing)
         m_source->setUpdatesEnabled(true);

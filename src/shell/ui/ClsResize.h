@@ -37,10 +37,9 @@ class QWidget;
 // case and with any separators; an empty tag, or one not beginning with "@",
 // counts as all four. So "@L,T" moves a control without stretching it.
 //
-// Text follows the window too: the window's font, and the font of every
-// control that has one of its own, are recorded with the geometry and scaled
-// by the smaller of the two ratios, so captions grow and shrink with their
-// controls and still fit them.
+// Text follows the window too: the window's font and every control's font
+// are recorded with the geometry and scaled by the smaller of the two
+// ratios, so captions grow and shrink with their controls and still fit.
 class ClsResize : public QObject
 {
     Q_OBJECT
@@ -85,7 +84,6 @@ private:
         int b = 0;
         int c = 0;
         int d = 0;
-        bool ownFont = false;
         QFont font{};
     };
 

@@ -299,7 +299,16 @@ QStringList FluidSynthMusicPlayer::desktopAudioDrivers()
 bool FluidSynthMusicPlayer::isMidiFile(const QString &filePath)
 {
     silenceFluidSynth();
-    return fluid_is_midifile(QFile::encodeName(filePath).constData()) != 0;
+    if (!fluid_is_midifile(QFile::encodeName(filePath).constData()))
+        return false;
+    // FluidSynth looks at the first four bytes only: the header must also
+    // have its length and be followed by a track.
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray start = file.read(18);
+    return start.size() == 18 && start.mid(4, 4) == QByteArray("\0\0\0\6", 4) &&
+           start.mid(14, 4) == "MTrk";
 }
 
 void FluidSynthMusicPlayer::waitUntilIdle() const
