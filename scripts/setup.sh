@@ -11,7 +11,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth
   libreoffice-writer-nogui poppler-utils
-  libfluidsynth-dev timgm6mb-soundfont
+  libfluidsynth-dev libasound2-dev timgm6mb-soundfont
   desktop-file-utils appstream
 )
 

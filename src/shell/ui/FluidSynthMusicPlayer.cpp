@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <alsa/error.h>
 #include <fluidsynth.h>
 
 #include <chrono>
@@ -220,12 +221,17 @@ private:
 
 namespace {
 
+void ignoreAlsaError(const char *, int, const char *, int, const char *, ...) {}
+
+// A computer without a sound card is no error of ours: neither FluidSynth
+// nor the ALSA library below it prints anything.
 void silenceFluidSynth()
 {
     static std::once_flag once;
     std::call_once(once, [] {
         for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
             fluid_set_log_function(level, nullptr, nullptr);
+        snd_lib_error_set_handler(ignoreAlsaError);
     });
 }
 
