@@ -12,6 +12,7 @@
 #include "shell/ui/WorkingWindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QSettings>
 
@@ -25,7 +26,11 @@ int main(int argc, char *argv[])
     QtTranslations::installItalian(app);
     QtDialogs dialogs;
     DesktopDocumentOpener opener;
-    Session session(StartFolder::choose(QCoreApplication::arguments()), dialogs, opener);
+    // The data folder is the working folder at start-up (from the menu, the
+    // documents folder's Gestrum, which then becomes the working folder).
+    const QString dataFolder = StartFolder::choose(QCoreApplication::arguments());
+    QDir::setCurrent(dataFolder);
+    Session session(dataFolder, dialogs, opener);
     // Each window's size and place, from one run to the next.
     QSettings places(QStringLiteral("Gestrum"), QStringLiteral("gestrum"));
     WorkingWindow::rememberPlacesIn(&places);

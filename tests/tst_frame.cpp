@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -294,6 +296,33 @@ private slots:
             QCOMPARE(seen.control->geometry(), seen.geometry);
             QCOMPARE(seen.control->font().pointSizeF(), seen.pointSize);
         }
+    }
+
+    // A window opens at the size and place it had when last hidden, in this
+    // run or an earlier one; without a memory given, at its working size.
+    void windowsRememberTheirSizeAndPlace()
+    {
+        QTemporaryDir dir;
+        QSettings memory(dir.filePath(QStringLiteral("gestrum.conf")), QSettings::IniFormat);
+        WorkingWindow::rememberPlacesIn(&memory);
+        const QRect left(QPoint(40, 30), QSize(900, 700));
+        {
+            Program earlierRun;
+            WorkingWindow *w = earlierRun.window(WindowId::Ledger);
+            w->show();
+            w->setGeometry(left);
+            QCoreApplication::processEvents();
+            w->hide();
+        }
+        {
+            Program laterRun;
+            WorkingWindow *w = laterRun.window(WindowId::Ledger);
+            QCOMPARE(w->geometry(), left);
+            QVERIFY(laterRun.window(WindowId::Studio)->geometry() != left);
+        }
+        WorkingWindow::rememberPlacesIn(nullptr);
+        Program unremembered;
+        QVERIFY(unremembered.window(WindowId::Ledger)->geometry() != left);
     }
 
     void aiutoShowsTheInLineHelp()
