@@ -100,6 +100,8 @@ public:
         m_player = new_fluid_player(m_synth);
         if (!m_player)
             return;
+        m_filePath = filePath;
+        m_paused = false;
         if (fluid_player_add(m_player, QFile::encodeName(filePath).constData()) != FLUID_OK) {
             delete_fluid_player(m_player);
             m_player = nullptr;
@@ -110,10 +112,13 @@ public:
     {
         if (!m_player)
             return;
-        // Played to its end: start again from the beginning.
-        if (fluid_player_get_total_ticks(m_player) > 0 &&
-            fluid_player_get_current_tick(m_player) >= fluid_player_get_total_ticks(m_player))
-            fluid_player_seek(m_player, 0);
+        // Played to its end (as by the closing splash): again from the start.
+        if (!m_paused && fluid_player_get_status(m_player) == FLUID_PLAYER_DONE) {
+            openFile(QString(m_filePath));
+            if (!m_player)
+                return;
+        }
+        m_paused = false;
         setSounding(fluid_player_play(m_player) == FLUID_OK);
     }
 
@@ -121,8 +126,9 @@ public:
     {
         if (!m_player)
             return;
-        fluid_player_stop(m_player);
+        fluid_player_stop(m_player); // keeps its place
         fluid_synth_all_notes_off(m_synth, -1);
+        m_paused = true;
         setSounding(false);
     }
 
@@ -208,6 +214,8 @@ private:
     fluid_synth_t *m_synth = nullptr;
     fluid_audio_driver_t *m_driver = nullptr;
     fluid_player_t *m_player = nullptr;
+    QString m_filePath;
+    bool m_paused = false;
     bool m_failed = false;
 
     std::mutex m_mutex;
