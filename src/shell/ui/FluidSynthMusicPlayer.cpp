@@ -113,7 +113,7 @@ public:
         if (!m_player)
             return;
         // Played to its end (as by the closing splash): again from the start.
-        if (!m_paused && fluid_player_get_status(m_player) == FLUID_PLAYER_DONE) {
+        if (!m_paused && isOver()) {
             openFile(QString(m_filePath));
             if (!m_player)
                 return;
@@ -126,9 +126,10 @@ public:
     {
         if (!m_player)
             return;
-        fluid_player_stop(m_player); // keeps its place
+        // Stopping keeps the place; a tune already over stays over.
+        m_paused = !isOver();
+        fluid_player_stop(m_player);
         fluid_synth_all_notes_off(m_synth, -1);
-        m_paused = true;
         setSounding(false);
     }
 
@@ -144,6 +145,15 @@ public:
     }
 
 private:
+    // The tune has been played to its end. The player still reports itself
+    // playing then, only past its last tick.
+    bool isOver() const
+    {
+        const int total = fluid_player_get_total_ticks(m_player);
+        return fluid_player_get_status(m_player) == FLUID_PLAYER_DONE ||
+               (total > 0 && fluid_player_get_current_tick(m_player) >= total);
+    }
+
     void setSounding(bool sounding)
     {
         std::lock_guard lock(m_mutex);
