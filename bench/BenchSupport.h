@@ -8,7 +8,11 @@
 
 #include "docout/DocumentOpener.h"
 #include "shell/Dialogs.h"
+#include "shell/WebBrowser.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -35,6 +39,12 @@ public:
 
 // Tells every document opened without opening it.
 class NoOpener : public DocumentOpener
+{
+public:
+    bool open(const QString &) override { return true; }
+};
+
+class NoBrowser : public WebBrowser
 {
 public:
     bool open(const QString &) override { return true; }
@@ -85,4 +95,42 @@ inline QString benchDataFolder(const BenchArguments &arguments, QTextStream &out
 inline QString milliseconds(qint64 nanoseconds, int decimals = 2)
 {
     return QString::number(double(nanoseconds) / 1e6, 'f', decimals);
+}
+
+// The floor of a gathering: the C loop "bareread" built beside the
+// benchmarks opens, reads whole and closes each file named (missing ones
+// cost their failed open), from the data folder, and tells the best of three
+// passes in milliseconds. Negative when the loop is not there or fails.
+inline double bareReadFloorMs(const QString &folderPath, const QStringList &fileNames)
+{
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/bareread");
+    if (!QFile::exists(program))
+        return -1;
+    QByteArray input;
+    for (const QString &name : fileNames)
+        input += QFile::encodeName(name) + '\n';
+    QProcess bare;
+    bare.setWorkingDirectory(folderPath);
+    bare.setProcessChannelMode(QProcess::SeparateChannels);
+    bare.start(program, {});
+    bare.write(input);
+    bare.closeWriteChannel();
+    if (!bare.waitForFinished(120000) || bare.exitCode() != 0)
+        return -1;
+    bool ok = false;
+    const double ms = bare.readAllStandardOutput().trimmed().toDouble(&ok);
+    return ok ? ms : -1;
+}
+
+// The peak resident memory of this process so far, in MiB.
+inline double peakMemoryMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return -1;
 }

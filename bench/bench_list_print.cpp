@@ -84,7 +84,8 @@ int main(int argc, char *argv[])
 
     SilentDialogs dialogs;
     NoOpener opener;
-    Session session(folderPath, dialogs, opener);
+    NoBrowser browser;
+    Session session(folderPath, dialogs, opener, browser);
     session.registry().load();
     StudioSettingsModel &studio = session.studioSettings();
     studio.load();

@@ -13,6 +13,7 @@ packages=(
   libreoffice-writer-nogui poppler-utils
   libfluidsynth-dev libasound2-dev timgm6mb-soundfont
   desktop-file-utils appstream
+  libxml2-utils
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include "shell/ProgramFiles.h"
 #include "shell/StartFolder.h"
 #include "shell/ui/ApplicationShell.h"
+#include "shell/ui/DesktopWebBrowser.h"
 #include "shell/ui/FluidSynthMusicPlayer.h"
 #include "shell/ui/QtDialogs.h"
 #include "shell/ui/QtTranslations.h"
@@ -30,7 +31,8 @@ int main(int argc, char *argv[])
     // documents folder's Gestrum, which then becomes the working folder).
     const QString dataFolder = StartFolder::choose(QCoreApplication::arguments());
     QDir::setCurrent(dataFolder);
-    Session session(dataFolder, dialogs, opener);
+    DesktopWebBrowser browser;
+    Session session(dataFolder, dialogs, opener, browser);
     // Each window's size and place, from one run to the next.
     QSettings places(QStringLiteral("Gestrum"), QStringLiteral("gestrum"));
     WorkingWindow::rememberPlacesIn(&places);

@@ -59,10 +59,12 @@ struct Composed
     DocumentRecorder recorder;
     DocumentComposer composer{recorder};
 
-    Composed(const StudioSettings &settings, const IncomeRow &row)
+    Composed(const StudioSettings &settings, const IncomeRow &row,
+             const InvoiceTerms &terms = InvoiceTerms{})
     {
-        InvoiceDocument(settings, customer(), QStringLiteral("rilievo topografico"))
-            .compose(composer, row, QStringLiteral("3/07"), QDate(2007, 4, 2));
+        InvoiceDocument invoice(settings, customer(), QStringLiteral("rilievo topografico"));
+        invoice.setTerms(terms);
+        invoice.compose(composer, row, QStringLiteral("3/07"), QDate(2007, 4, 2));
     }
     const Table &table() const
     {
@@ -120,6 +122,21 @@ private slots:
         const Paragraph &number = DocumentParts::paragraph(d, c.tableIndex() - 3);
         QCOMPARE(number.runs.first().fontSize, 12.0);
         QCOMPARE(number.runs.first().fontName, QStringLiteral("Century Gothic"));
+    }
+
+    void aFlatRateStudiosInvoiceShowsNoVatNorWithholdingAndStatesTheRule()
+    {
+        IncomeRow row = payment(QStringLiteral("0,00"));
+        row.iv = QStringLiteral("0,00");
+        Composed c(studio(), row, InvoiceTerms{false, false});
+        QCOMPARE(c.column(1).at(4), QStringLiteral("d) iva non applicata"));
+        QCOMPARE(c.column(1).at(5), QString());
+        QCOMPARE(c.column(2).at(5), QString());
+        const QStringList outline = DocumentOutline::of(c.composer.document());
+        QVERIFY(!outline.join(u'\n').contains(QStringLiteral("Netto da pagare")));
+        QVERIFY(outline.last().startsWith(
+            QStringLiteral("Operazione in franchigia da IVA ai sensi dell'art. 1, commi da 54 a "
+                           "89, della legge n. 190/2014")));
     }
 
     void withoutWithholdingTheSixthLineAndTheClosingStayEmpty()

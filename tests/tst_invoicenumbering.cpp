@@ -25,6 +25,12 @@ struct Studio : TestStudio
     {
         StudioSettings &studio = session.studio();
         studio.nom = QStringLiteral("Bianchi Mario");
+        // The studio's identity as the electronic invoice needs it; the rest
+        // of it is in the fixture's companion files.
+        studio.ind = QStringLiteral("via Nazionale 12");
+        studio.cit = QStringLiteral("Pescara");
+        studio.cod = QStringLiteral("BNCMRA68D21G482U");
+        studio.piv = QStringLiteral("01234567897");
         studio.den = QStringLiteral("cassa di previdenza");
         studio.percassa = QStringLiteral("2");
         studio.periva = QStringLiteral("20");

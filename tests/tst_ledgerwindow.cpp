@@ -32,6 +32,12 @@ struct Program : TestStudio
         StudioSettings &studio = session.studio();
         studio.rag = QStringLiteral("ing.");
         studio.nom = QStringLiteral("Bianchi Mario");
+        // The identity the electronic invoice needs; the rest of it is in
+        // the fixture's companion files.
+        studio.ind = QStringLiteral("via Nazionale 12");
+        studio.cit = QStringLiteral("Pescara");
+        studio.cod = QStringLiteral("BNCMRA68D21G482U");
+        studio.piv = QStringLiteral("01234567897");
         studio.den = QStringLiteral("cassa di previdenza");
         studio.percassa = QStringLiteral("2");
         studio.periva = QStringLiteral("20");

@@ -7,6 +7,7 @@
 #include "registry/RegistryModel.h"
 #include "shell/Dialogs.h"
 #include "shell/StartupValues.h"
+#include "shell/WebBrowser.h"
 #include "shell/ui/SplashWindow.h"
 #include "shell/ui/WindowManager.h"
 #include "shell/ui/WorkingWindow.h"
@@ -38,6 +39,12 @@ public:
     bool open(const QString &) override { return true; }
 };
 
+class NoBrowser : public WebBrowser
+{
+public:
+    bool open(const QString &) override { return true; }
+};
+
 void save(QWidget *window, const QString &folder, const QString &name)
 {
     QApplication::processEvents();
@@ -59,7 +66,8 @@ int main(int argc, char *argv[])
     const QString output = QString::fromLocal8Bit(argv[2]);
     QuietDialogs dialogs;
     NoOpener opener;
-    Session session(QString::fromLocal8Bit(argv[1]), dialogs, opener);
+    NoBrowser browser;
+    Session session(QString::fromLocal8Bit(argv[1]), dialogs, opener, browser);
     WindowManager windows(session);
     WindowCatalogue::registerWindows(windows, session);
 

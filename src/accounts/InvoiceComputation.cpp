@@ -9,6 +9,29 @@ InvoicePercentages InvoicePercentages::of(const StudioSettings &studio)
             Money::leadingNumber(studio.perrit)};
 }
 
+InvoicePercentages InvoicePercentages::of(const StudioSettings &studio,
+                                          const StudioFiscalData &fiscal, CustomerKind customer)
+{
+    InvoicePercentages percentages = of(studio);
+    const InvoiceTerms terms = InvoiceTerms::of(fiscal, customer);
+    if (!terms.vat)
+        percentages.vat = 0;
+    if (!terms.withholding)
+        percentages.withholding = 0;
+    return percentages;
+}
+
+bool InvoiceTerms::isFlatRate(const StudioFiscalData &fiscal)
+{
+    return fiscal.regime == QStringLiteral("RF19");
+}
+
+InvoiceTerms InvoiceTerms::of(const StudioFiscalData &fiscal, CustomerKind customer)
+{
+    const bool flat = isFlatRate(fiscal);
+    return {!flat, !flat && customer != CustomerKind::Consumer};
+}
+
 namespace InvoiceComputation {
 
 InvoiceSplit split(double total, double expenses, const InvoicePercentages &percentages)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "store/FiscalData.h"
+
 struct StudioSettings;
 
 // The invoice figures worked back from a payment, which is the invoice
@@ -25,6 +27,24 @@ struct InvoicePercentages
     double withholding = 0;
 
     static InvoicePercentages of(const StudioSettings &studio);
+    // The percentages an invoice of this studio to this customer is
+    // computed with: a flat-rate studio charges no VAT and suffers no
+    // withholding (art. 1, commi 54-89 and 67, L. 190/2014); a private
+    // consumer is no withholding agent (art. 25 DPR 600/1973), so nothing
+    // is withheld.
+    static InvoicePercentages of(const StudioSettings &studio, const StudioFiscalData &fiscal,
+                                 CustomerKind customer);
+};
+
+// What the invoice of this studio to this customer carries besides the
+// figures.
+struct InvoiceTerms
+{
+    bool vat = true;         // false for a flat-rate studio
+    bool withholding = true; // false for a flat-rate studio or a private consumer
+
+    static InvoiceTerms of(const StudioFiscalData &fiscal, CustomerKind customer);
+    static bool isFlatRate(const StudioFiscalData &fiscal);
 };
 
 namespace InvoiceComputation {

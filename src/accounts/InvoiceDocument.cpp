@@ -49,17 +49,19 @@ void InvoiceDocument::compose(DocumentBuilder &document, const IncomeRow &row,
     document.appendParagraph();
     document.addTable(7, 2);
     document.setTableFontSize(12);
-    const bool withheld = !row.rit.isEmpty();
+    const bool withheld = m_terms.withholding && !row.rit.isEmpty();
     const QString lines[7][2] = {
         {m_work, QStringLiteral("euro")},
         {QStringLiteral("a) imponibile") + indent, row.impon},
         {QStringLiteral("b) spese"), row.spe},
         {QStringLiteral("c) ") + m_studio.den + u' ' + m_studio.percassa + QStringLiteral("% su a"),
          row.cass},
-        {QStringLiteral("d) iva ") + m_studio.periva + QStringLiteral("% su a+c"), row.iv},
+        {m_terms.vat ? QStringLiteral("d) iva ") + m_studio.periva + QStringLiteral("% su a+c")
+                     : QStringLiteral("d) iva non applicata"),
+         row.iv},
         {withheld ? QStringLiteral("e) ritenuta ") + m_studio.perrit + QStringLiteral("% su a")
                   : QString(),
-         row.rit},
+         withheld ? row.rit : QString()},
         {QStringLiteral("totale fattura"), row.acc},
     };
     for (int r = 0; r < 7; ++r) {
@@ -77,6 +79,14 @@ void InvoiceDocument::compose(DocumentBuilder &document, const IncomeRow &row,
             QStringLiteral("Sul totale della fattura viene trattenuta, da parte del cliente, la "
                            "somma della ritenuta d'acconto che egli verserà al fisco e di cui si "
                            "dovrà fornire certificazione."));
+    }
+    if (!m_terms.vat) {
+        document.setParagraphFontSize(10);
+        document.setParagraphText(
+            cr +
+            QStringLiteral("Operazione in franchigia da IVA ai sensi dell'art. 1, commi da 54 "
+                           "a 89, della legge n. 190/2014 (regime forfettario), non soggetta "
+                           "a ritenuta d'acconto ai sensi del comma 67 dello stesso articolo."));
     }
     document.alignColumn(2, Alignment::Right);
 }

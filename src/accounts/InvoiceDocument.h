@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounts/InvoiceComputation.h"
 #include "store/RegistryFiles.h"
 
 #include <QDate>
@@ -18,6 +19,11 @@ class InvoiceDocument
 public:
     InvoiceDocument(const StudioSettings &studio, const CardFields &contact, const QString &work);
 
+    // A flat-rate studio's invoice shows no VAT and carries the regime's
+    // wording; one without withholding shows neither the withholding line nor
+    // the net amount.
+    void setTerms(const InvoiceTerms &terms) { m_terms = terms; }
+
     // "fattura 3-07 Rezev Uroze": the number's "/" cannot stand in a file name.
     static QString name(const QString &number, const QString &customer);
 
@@ -30,4 +36,5 @@ private:
     const StudioSettings &m_studio;
     CardFields m_contact;
     QString m_work;
+    InvoiceTerms m_terms;
 };

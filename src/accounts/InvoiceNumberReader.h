@@ -1,31 +1,44 @@
 #pragma once
 
+#include "store/RecordScanner.h"
+
 #include <QByteArrayView>
 #include <QStringList>
 
-class DataFolder;
-
 // Reads only the invoice numbers of an income file, as the numbering walk
 // over every customer's job cards needs them: the numbers present in the
-// records read whole (at most 100), in file order. It follows the record reading rules of
-// RecordReader (so it counts exactly the rows LedgerFiles::readIncome
-// fills) but scans the bytes in memory and decodes nothing else, which
-// keeps the walk over a thousand customers' ledgers fast.
-class InvoiceNumberReader
+// records read whole (at most 100), in file order. It follows the record
+// reading rules (so it counts exactly the rows LedgerFiles::readIncome
+// fills) but decodes nothing else, which keeps the walk over a thousand
+// customers' ledgers fast.
+namespace InvoiceNumberReader {
+
+// Calls `found` with the bytes of each invoice number present, in file order.
+template <typename Found>
+void scan(QByteArrayView bytes, Found &&found)
 {
-public:
-    // Empty for a missing file.
-    static QStringList read(const DataFolder &folder, const QString &jobCardName);
-    static QStringList readBytes(QByteArrayView bytes);
+    constexpr int incomeRows = 100;
+    constexpr int valuesPerRow = 9;
+    constexpr int invoiceNumberValue = 2; // the third value of a record
+    RecordScanner scanner(bytes);
+    QByteArrayView value;
+    for (int row = 0; row < incomeRows; ++row) {
+        // Most rows of an income file are unused: they are passed over whole.
+        row += scanner.skipEmptyRecords(valuesPerRow, incomeRows - row);
+        if (row == incomeRows)
+            return;
+        QByteArrayView number;
+        for (int v = 0; v < valuesPerRow; ++v) {
+            if (!scanner.next(value))
+                return;
+            if (v == invoiceNumberValue)
+                number = value;
+        }
+        if (!number.isEmpty())
+            found(number);
+    }
+}
 
-private:
-    explicit InvoiceNumberReader(QByteArrayView bytes);
-    // The next value, as RecordReader reads it; false at the end of the data
-    // and on a value longer than RecordReader accepts.
-    bool next(QByteArrayView &value);
-    // Most rows of an income file are unused: they are passed over whole.
-    bool skipEmptyRecord();
+QStringList readBytes(QByteArrayView bytes);
 
-    const char *m_at;
-    const char *m_end;
-};
+} // namespace InvoiceNumberReader

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -24,6 +25,10 @@ public:
     // Whether a stored invoice number is of the year: its last two
     // characters, read as a number, give the year's last two digits.
     static bool isOfYear(const QString &invoiceNumber, int year);
+    // The last two characters of a stored invoice number, read as a number.
+    static double yearDigits(const QString &invoiceNumber);
+    // The same from the number's bytes in an income file.
+    static double yearDigits(QByteArrayView invoiceNumber);
 
     // The number after `issued` invoices: issued + 1, "/", characters 7 and 8
     // of the payment date, blanks removed.

@@ -6,9 +6,13 @@
 #include "accounts/LedgerAmount.h"
 #include "accounts/LedgerModel.h"
 #include "docout/DocumentBuilder.h"
+#include "einvoice/ElectronicInvoice.h"
 #include "registry/RegistryModel.h"
 #include "shell/Dialogs.h"
 #include "shell/Workspace.h"
+#include "store/FiscalFiles.h"
+
+#include <QFileInfo>
 
 InvoiceProcedure::InvoiceProcedure(Workspace &workspace, RegistryModel &registry,
                                    LedgerModel &ledger)
@@ -29,7 +33,8 @@ bool InvoiceProcedure::compute(int row)
         return false;
     }
     const InvoiceSplit split = InvoiceComputation::split(
-        *total, LedgerAmount::valueOrZero(payment.spe), InvoicePercentages::of(m_workspace.studio()));
+        *total, LedgerAmount::valueOrZero(payment.spe),
+        InvoicePercentages::of(m_workspace.studio(), studioFiscal(), customerKind()));
     m_ledger.setIncomeValue(row, LedgerModel::Impon, split.impon);
     m_ledger.setIncomeValue(row, LedgerModel::Spe, split.spe);
     m_ledger.setIncomeValue(row, LedgerModel::Cass, split.cass);
@@ -52,6 +57,10 @@ void InvoiceProcedure::issue(int row)
 
     const bool written = writeDocument(row, number);
     const bool saved = m_ledger.saveIncome();
+    // The electronic invoice follows the numbered, saved invoice; its
+    // refusal leaves the number and the document as they are.
+    if (saved)
+        electronicInvoice(row);
     if (!written)
         tellNotWritten(number, saved);
     else if (saved)
@@ -62,11 +71,70 @@ void InvoiceProcedure::issue(int row)
                           QStringLiteral(" non è stata archiviata: salvare le entrate"));
 }
 
+StudioFiscalData InvoiceProcedure::studioFiscal() const
+{
+    return FiscalFiles::readStudio(m_workspace.dataFolder());
+}
+
+CustomerKind InvoiceProcedure::customerKind() const
+{
+    return FiscalFiles::readCustomer(m_workspace.dataFolder(), m_ledger.nameKey()).kind;
+}
+
+bool InvoiceProcedure::writeElectronic(int row)
+{
+    const QString file = electronicInvoice(row);
+    if (!file.isEmpty())
+        m_ledger.setStepHint(QStringLiteral("la fattura elettronica n.") +
+                             m_ledger.incomeRow(row).nf + QStringLiteral(" è stata scritta in ") +
+                             file);
+    return !file.isEmpty();
+}
+
+QString InvoiceProcedure::electronicInvoice(int row)
+{
+    const IncomeRow &invoice = m_ledger.incomeRow(row);
+    EInvoiceRequest request;
+    request.studio = m_workspace.studio();
+    request.studioFiscal = studioFiscal();
+    request.customer = m_ledger.contact();
+    request.customerFiscal =
+        FiscalFiles::readCustomer(m_workspace.dataFolder(), m_ledger.nameKey());
+    request.work = m_ledger.job()[RegistryModel::Lav];
+    request.number = invoice.nf;
+    const std::optional<int> year = InvoiceNumbering::paymentYear(invoice.datacc);
+    request.date =
+        QDate(year.value_or(0), invoice.datacc.mid(3, 2).toInt(), invoice.datacc.left(2).toInt());
+    const auto cents = [](const QString &amount) {
+        return LedgerAmount::cents(amount).value_or(0);
+    };
+    request.figures = {cents(invoice.acc),  cents(invoice.impon), cents(invoice.spe),
+                       cents(invoice.cass), cents(invoice.iv),    cents(invoice.rit)};
+    const InvoicePercentages rates =
+        InvoicePercentages::of(request.studio, request.studioFiscal, request.customerFiscal.kind);
+    request.rates = {rates.fund, rates.vat, rates.withholding};
+
+    const ElectronicInvoice::Outcome outcome =
+        request.date.isValid()
+            ? ElectronicInvoice::write(request, m_workspace.dataFolder().path())
+            : ElectronicInvoice::Outcome{false, QString(),
+                                         QStringLiteral("La fattura elettronica n. ") + invoice.nf +
+                                             QStringLiteral(" non è stata scritta: la data del "
+                                                            "pagamento non è una data valida.")};
+    if (!outcome.written) {
+        m_workspace.dialogs().message(Dialogs::Icon::Critical, m_workspace.values().checkTitle,
+                                      outcome.message);
+        return QString();
+    }
+    return QFileInfo(outcome.path).fileName();
+}
+
 bool InvoiceProcedure::writeDocument(int row, const QString &number)
 {
     m_ledger.setStepHint(QStringLiteral("sto caricando WORD"));
-    const InvoiceDocument invoice(m_workspace.studio(), m_ledger.contact(),
-                                  m_ledger.job()[RegistryModel::Lav]);
+    InvoiceDocument invoice(m_workspace.studio(), m_ledger.contact(),
+                            m_ledger.job()[RegistryModel::Lav]);
+    invoice.setTerms(InvoiceTerms::of(studioFiscal(), customerKind()));
     DocumentBuilder &document = m_workspace.documents();
     invoice.compose(document, m_ledger.incomeRow(row), number, QDate::currentDate());
     // A document saved but not opened is in the documents folder, and the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/FiscalData.h"
+
 #include <QString>
 
 class LedgerModel;
@@ -25,9 +27,18 @@ public:
     // saved even when the document cannot be written or opened.
     void issue(int row);
 
+    // Writes the electronic invoice of a row that already has its number,
+    // into the folder "fatture elettroniche"; a refusal names what is missing
+    // or wrong and writes nothing. True when written.
+    bool writeElectronic(int row);
+
 private:
     bool writeDocument(int row, const QString &number);
     void tellNotWritten(const QString &number, bool incomeSaved);
+    // The file name of the electronic invoice written, or empty (refusal told).
+    QString electronicInvoice(int row);
+    StudioFiscalData studioFiscal() const;
+    CustomerKind customerKind() const;
 
     Workspace &m_workspace;
     RegistryModel &m_registry;

@@ -385,3 +385,18 @@ void LedgerModel::issueInvoice(int row)
         return;
     InvoiceProcedure(workspace(), m_registry, *this).issue(row);
 }
+
+void LedgerModel::writeElectronicInvoice(int row)
+{
+    if (row < 1 || row > rowCount || !isIncomeEnabled())
+        return;
+    if (!incomeRow(row).isInvoiced()) {
+        tell(Dialogs::Icon::Critical,
+             QStringLiteral("La riga n.") + QString::number(row) +
+                 QStringLiteral(" non ha ancora un numero di fattura: emettere prima la fattura "
+                                "con il tasto 'fattura'."),
+             Title::Check);
+        return;
+    }
+    InvoiceProcedure(workspace(), m_registry, *this).writeElectronic(row);
+}

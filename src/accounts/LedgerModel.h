@@ -75,6 +75,7 @@ public:
     NameKind kind() const { return m_card.kind; }
     QString jobCardName() const { return m_jobCardName; }
     int jobNumber() const { return m_card.jobNumber; }
+    QString nameKey() const { return m_card.nameKey(); }
     // The contact and job-card fields of the ledger's job card: the
     // registry's while it shows that card, else those it showed at filling.
     CardFields contact() const;
@@ -145,6 +146,8 @@ public:
     void computeInvoice(int row);
     // "fattura": computes, numbers, writes the invoice document and saves.
     void issueInvoice(int row);
+    // Writes the electronic invoice of a row that has its number.
+    void writeElectronicInvoice(int row);
 
     // Set around long work (the walk over every customer's job cards).
     void setBusy(bool busy) { emit busyChanged(busy); }

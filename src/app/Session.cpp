@@ -15,9 +15,10 @@ SessionParts::Documents::Documents(const QString &dataFolderPath, DocumentOpener
 
 SessionParts::Documents::~Documents() = default;
 
-Session::Session(const QString &dataFolderPath, Dialogs &dialogs, DocumentOpener &opener)
+Session::Session(const QString &dataFolderPath, Dialogs &dialogs, DocumentOpener &opener,
+                 WebBrowser &browser)
     : Documents(dataFolderPath, opener, dialogs),
-      Workspace(dataFolderPath, dialogs, *Documents::composer),
+      Workspace(dataFolderPath, dialogs, *Documents::composer, browser),
       m_registry(std::make_unique<RegistryModel>(*this)),
       m_studioSettings(std::make_unique<StudioSettingsModel>(*this)),
       m_ledger(std::make_unique<LedgerModel>(*this, *m_registry))

@@ -30,8 +30,10 @@ struct Documents
 class Session : private SessionParts::Documents, public Workspace
 {
 public:
-    // Documents are opened through the opener (the desktop's, or a test's).
-    Session(const QString &dataFolderPath, Dialogs &dialogs, DocumentOpener &opener);
+    // Documents are opened through the opener and web pages through the
+    // browser (the desktop's, or a test's).
+    Session(const QString &dataFolderPath, Dialogs &dialogs, DocumentOpener &opener,
+            WebBrowser &browser);
     ~Session() override;
 
     RegistryModel &registry() const { return *m_registry; }

@@ -6,6 +6,7 @@
 #include "shell/Dialogs.h"
 #include "shell/Money.h"
 #include "shell/Workspace.h"
+#include "store/FiscalFiles.h"
 #include "store/NameKeyGuard.h"
 #include "store/RecordWriter.h"
 #include "store/StorableText.h"
@@ -43,6 +44,7 @@ void RegistryModel::reset()
         rows.scrollTo(1);
     m_options = {};
     m_contact = {};
+    m_fiscal = {};
     m_job = {};
     m_pasteBuffer = {};
     m_pasteEnabled = false;
@@ -152,6 +154,7 @@ void RegistryModel::select(NameKind kind, int row)
     if (!card) {
         m_nameEnabled = true;
         m_contact = {};
+        m_fiscal = {};
         m_job = {};
         m_cardKey.clear();
         emit changed();
@@ -159,6 +162,7 @@ void RegistryModel::select(NameKind kind, int row)
     }
     m_pasteBuffer = *card;
     m_contact = *card;
+    m_fiscal = FiscalFiles::readCustomer(workspace().dataFolder(), name);
     if (!m_contact[Nom].isEmpty())
         m_nameEnabled = false;
     m_cardKey = FileNames::cardKey(name, kind);
@@ -237,8 +241,10 @@ void RegistryModel::removeNameFiles(const QString &nameKey, NameKind kind)
         if (!discarded.trashFolder.isEmpty())
             trashFolder = discarded.trashFolder;
     };
-    if (!sharedCard)
+    if (!sharedCard) {
         discard(FileNames::contactCard(nameKey));
+        discard(FiscalFiles::customerFileName(nameKey));
+    }
     // Every job card and its companions go, gaps included, so that a name
     // saved later with the same key starts clean.
     const QString cardKey = FileNames::cardKey(nameKey, kind);
@@ -300,7 +306,8 @@ void RegistryModel::saveAsNew(NameKind kind)
     const DataFolder &folder = workspace().dataFolder();
     if (workspace().reportWrite(RegistryFiles::writeLists(folder, m_lists[0], m_lists[1]))) {
         m_cardKey = FileNames::cardKey(name, kind);
-        workspace().reportWrite(RegistryFiles::writeContactCard(folder, name, m_contact));
+        if (workspace().reportWrite(RegistryFiles::writeContactCard(folder, name, m_contact)))
+            saveFiscal(name);
     } else {
         // Not in the files, not in the list: saving again must not find it.
         names.remove(names.count());
@@ -323,9 +330,19 @@ void RegistryModel::saveChanges()
         return;
     }
     const DataFolder &folder = workspace().dataFolder();
-    if (workspace().reportWrite(RegistryFiles::writeContactCard(folder, name, m_contact)))
+    if (workspace().reportWrite(RegistryFiles::writeContactCard(folder, name, m_contact)) &&
+        saveFiscal(name))
         workspace().reportWrite(RegistryFiles::writeLists(folder, m_lists[0], m_lists[1]));
     readLists();
+}
+
+bool RegistryModel::saveFiscal(const QString &nameKey)
+{
+    // A name never given electronic invoice data gets no companion file.
+    const DataFolder &folder = workspace().dataFolder();
+    if (m_fiscal == CustomerFiscalData{} && !folder.exists(FiscalFiles::customerFileName(nameKey)))
+        return true;
+    return workspace().reportWrite(FiscalFiles::writeCustomer(folder, nameKey, m_fiscal));
 }
 
 void RegistryModel::copy()
@@ -344,6 +361,7 @@ void RegistryModel::paste()
 void RegistryModel::clearCard()
 {
     m_contact = {};
+    m_fiscal = {};
     m_job = {};
     m_cardKey.clear();
     clearJob();

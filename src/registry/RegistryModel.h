@@ -6,6 +6,7 @@
 #include "shell/ScrolledRows.h"
 #include "shell/WindowModel.h"
 #include "store/FileNames.h"
+#include "store/FiscalData.h"
 #include "store/NameList.h"
 #include "store/RegistryFiles.h"
 
@@ -49,6 +50,10 @@ struct OpenCard
     CardFields job;
 
     QString jobCardName() const { return FileNames::jobCard(cardKey, jobNumber); }
+    QString nameKey() const
+    {
+        return cardKey.isEmpty() ? QString() : cardKey.chopped(FileNames::kindSuffix(kind).size());
+    }
 };
 
 // The registry: both lists, the contact card and the job card of the open
@@ -126,6 +131,12 @@ public:
     void check();     // controlla
 
     // Job card.
+    // The customer's data for the electronic invoice (kind, recipient code,
+    // certified e-mail, postal code, province), in a companion file of the
+    // contact card: read with it, saved with it.
+    const CustomerFiscalData &fiscal() const { return m_fiscal; }
+    void setFiscal(const CustomerFiscalData &fiscal) { m_fiscal = fiscal; }
+
     const CardFields &job() const { return m_job; }
     void setJobField(int field, const QString &text);
     int jobNumber() const { return m_jobNumber; }
@@ -173,6 +184,9 @@ private:
     void showRows(NameKind kind);
     void showJobCard();
     void removeNameFiles(const QString &nameKey, NameKind kind);
+    // Writes the electronic invoice data of the name; true when written or
+    // nothing to write.
+    bool saveFiscal(const QString &nameKey);
     // Shows the refusal unless the condition holds; returns the condition.
     bool require(bool condition, Dialogs::Icon icon, const QString &refusal);
     // Shows the refusal when a text of the card holds a character the files
@@ -183,6 +197,7 @@ private:
     std::array<ScrolledRows, 2> m_scroll{listRows, listRows};
     std::array<std::array<bool, visibleRows>, 2> m_options{};
     CardFields m_contact;
+    CustomerFiscalData m_fiscal;
     CardFields m_job;
     CardFields m_pasteBuffer;
     bool m_pasteEnabled = false;

@@ -3,45 +3,59 @@
 #include "registry/RegistryModel.h"
 #include "shell/Workspace.h"
 
-#include <QDir>
+#include "store/FolderIndex.h"
+
+#include <QFile>
 
 #include <algorithm>
+#include <charconv>
 
 RegistryWalk::RegistryWalk(Workspace &workspace, RegistryModel &registry)
     : m_workspace(workspace), m_registry(registry)
 {}
 
+const CardFields &RegistryWalk::CardView::none()
+{
+    static const CardFields empty;
+    return empty;
+}
+
+const QByteArray &RegistryWalk::Visit::companionFile(QByteArray &buffer,
+                                                     QByteArrayView suffix) const
+{
+    buffer.resize(0); // keeps the allocation
+    buffer.append(jobCardFile.data(), jobCardFile.size());
+    buffer.append(suffix.data(), suffix.size());
+    return buffer;
+}
+
 void RegistryWalk::walk(NameKind kind, Cards cards, const Work &work)
 {
     const NameList &names = m_registry.list(kind);
     const int count = names.count();
-    m_listed = cards == Cards::All;
-    m_listing.clear();
-    if (m_listed) {
-        // Unsorted names only: sorting, or telling files from folders, would
-        // cost more than the listing itself on a folder of 100,000 files.
-        const QStringList files =
-            QDir(m_workspace.dataFolder().path())
-                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                           QDir::Unsorted);
-        m_listing = QSet<QString>(files.cbegin(), files.cend());
-    }
+    FolderIndex &index = m_workspace.dataFolder().index();
+    index.beginGathering();
+    // Most of the 100 job cards of a name do not exist: one listing of the
+    // folder answers for them instead of trying each name.
+    m_listing = cards == Cards::All ? &index.listing() : nullptr;
 
     Visit visit;
     visit.kind = kind;
     for (int position = 1; position <= count; ++position) {
         visit.position = position;
         visit.nameKey = names.name(position);
-        const auto contact =
-            visit.nameKey.isEmpty()
-                ? std::nullopt
-                : RegistryFiles::readContactCard(m_workspace.dataFolder(), visit.nameKey);
-        visit.contact = contact.value_or(CardFields{});
-        visit.cardKey = contact ? FileNames::cardKey(visit.nameKey, kind) : QString();
+        const QString contactCard = FileNames::contactCard(visit.nameKey);
+        // A name that cannot be a file name has no contact card, so no job cards.
+        const std::optional<CardFields> *contact =
+            visit.nameKey.isEmpty() || !DataFolder::isSafeFileName(contactCard)
+                ? nullptr
+                : &index.card(QFile::encodeName(contactCard));
+        const bool hasCard = contact && contact->has_value();
+        visit.contact = hasCard ? **contact : CardFields{};
+        visit.cardKey = hasCard ? FileNames::cardKey(visit.nameKey, kind) : QString();
         visitCards(visit, cards, work);
     }
-    m_listed = false;
-    m_listing.clear();
+    m_listing = nullptr;
     // The registry shows the last name and job card visited.
     if (count > 0) {
         m_registry.setScrollPosition(kind, count);
@@ -51,28 +65,34 @@ void RegistryWalk::walk(NameKind kind, Cards cards, const Work &work)
 
 void RegistryWalk::visitCards(Visit &visit, Cards cards, const Work &work)
 {
-    const DataFolder &folder = m_workspace.dataFolder();
+    FolderIndex &index = m_workspace.dataFolder().index();
+    m_jobCardFile = visit.hasCard() ? QFile::encodeName(FileNames::jobCardStem(visit.cardKey))
+                                    : QByteArray();
+    const qsizetype stem = m_jobCardFile.size();
     for (int n = 1; n <= FileNames::maxJobNumber; ++n) {
         visit.jobNumber = n;
-        const auto job = visit.hasCard() && jobCardExists(visit.cardKey, n)
-                             ? RegistryFiles::readJobCard(folder, visit.cardKey, n)
-                             : std::nullopt;
-        visit.job = job.value_or(CardFields{});
+        const std::optional<CardFields> *job = nullptr;
+        if (visit.hasCard()) {
+            char digits[4];
+            const auto written = std::to_chars(digits, digits + sizeof digits, n).ptr;
+            m_jobCardFile.resize(stem);
+            m_jobCardFile.append(digits, written - digits);
+            if (!m_listing || m_listing->contains(m_jobCardFile))
+                job = &index.card(m_jobCardFile);
+        }
+        visit.jobCardFile = m_jobCardFile;
+        visit.job.show(job && job->has_value() ? &**job : nullptr);
         if (cards == Cards::UpToFirstWithoutFee && visit.job[RegistryModel::Onor].isEmpty())
             return;
         work(visit);
     }
 }
 
-bool RegistryWalk::jobCardExists(const QString &cardKey, int jobNumber) const
-{
-    // Without a listing the reading itself finds out.
-    return !m_listed || m_listing.contains(FileNames::jobCard(cardKey, jobNumber));
-}
-
 bool RegistryWalk::exists(const QString &fileName) const
 {
-    return m_listed ? m_listing.contains(fileName) : m_workspace.dataFolder().exists(fileName);
+    return m_listing ? DataFolder::isSafeFileName(fileName) &&
+                           m_listing->contains(QFile::encodeName(fileName))
+                     : m_workspace.dataFolder().exists(fileName);
 }
 
 RegistryWalk::Place RegistryWalk::placeOf(const RegistryModel &registry)

@@ -3,19 +3,23 @@
 #include "store/FileNames.h"
 #include "store/RegistryFiles.h"
 
-#include <QSet>
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <functional>
 
+class FolderListing;
 class RegistryModel;
 class Workspace;
 
 // Visits every name of one registry list and its job cards, in the
 // registry's list order, reading the contact card and job card files
 // directly, as the cross-job views need (invoice numbering, registers,
-// archive, statistics). When a walk ends the registry shows the last name
-// and job card visited, as if the user had scrolled there.
+// archive, statistics). The files are read through the data folder's index,
+// so a walk repeated reads again only the files changed since. When a walk
+// ends the registry shows the last name and job card visited, as if the
+// user had scrolled there.
 class RegistryWalk
 {
 public:
@@ -28,6 +32,20 @@ public:
         All
     };
 
+    // The fields of a card as the data folder's index keeps them, lent to
+    // the work without a copy (a walk shows up to 100,000 cards).
+    class CardView
+    {
+    public:
+        const QString &operator[](int field) const { return (*m_fields)[size_t(field)]; }
+        const CardFields &fields() const { return *m_fields; }
+        void show(const CardFields *fields) { m_fields = fields ? fields : &none(); }
+
+    private:
+        static const CardFields &none();
+        const CardFields *m_fields = &none();
+    };
+
     // The name and job card being visited.
     struct Visit
     {
@@ -37,10 +55,16 @@ public:
         CardFields contact; // empty when the contact card cannot be read
         QString cardKey;    // empty when the contact card cannot be read
         int jobNumber = 0;
-        CardFields job; // empty for a job card that does not exist
+        CardView job; // empty for a job card that does not exist
+        // The job card's file name as the file system spells it, valid while
+        // the card is worked on; empty when the name has no card.
+        QByteArrayView jobCardFile;
 
         bool hasCard() const { return !cardKey.isEmpty(); }
         QString jobCardName() const { return FileNames::jobCard(cardKey, jobNumber); }
+        // A companion file's name (job card file name and the suffix's
+        // bytes, see FolderIndex), composed in `buffer` to spare allocations.
+        const QByteArray &companionFile(QByteArray &buffer, QByteArrayView suffix) const;
     };
     using Work = std::function<void(const Visit &)>;
 
@@ -70,9 +94,9 @@ public:
 
 private:
     void visitCards(Visit &visit, Cards cards, const Work &work);
-    bool jobCardExists(const QString &cardKey, int jobNumber) const;
     Workspace &m_workspace;
     RegistryModel &m_registry;
-    bool m_listed = false;
-    QSet<QString> m_listing;
+    // During an all-cards walk, the folder's names.
+    const FolderListing *m_listing = nullptr;
+    QByteArray m_jobCardFile;
 };

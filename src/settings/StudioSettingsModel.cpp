@@ -6,6 +6,7 @@
 #include "shell/Dialogs.h"
 #include "shell/Money.h"
 #include "shell/Workspace.h"
+#include "store/FiscalFiles.h"
 #include "store/StorableText.h"
 #include "store/StudioFile.h"
 
@@ -62,6 +63,7 @@ void StudioSettingsModel::reset()
     m_fields[P3] = QStringLiteral("20");
     m_phases.clear();
     m_expenseTypes.clear();
+    m_fiscal = {};
     emit changed();
 }
 
@@ -103,6 +105,7 @@ void StudioSettingsModel::readFile()
         m_fields[P1] = reading.settings.percassa;
         m_fields[P2] = reading.settings.periva;
         m_fields[P3] = reading.settings.perrit;
+        m_fiscal = FiscalFiles::readStudio(workspace().dataFolder());
     } else {
         m_phases.assignFront(reading.settings.fasi);
         m_expenseTypes.assignFront(reading.settings.tipispesa);
@@ -206,7 +209,12 @@ bool StudioSettingsModel::save()
     emit changed();
     if (!requireStorable())
         return false;
-    if (!StudioFile::write(workspace().dataFolder(), shown())) {
+    const DataFolder &folder = workspace().dataFolder();
+    // A studio that never gave its electronic invoice data gets no companion file.
+    const bool fiscalToWrite =
+        m_fiscal != StudioFiscalData{} || folder.exists(FiscalFiles::studioFileName());
+    if (!StudioFile::write(folder, shown()) ||
+        (fiscalToWrite && !FiscalFiles::writeStudio(folder, m_fiscal))) {
         tell(Dialogs::Icon::Critical,
              QStringLiteral("Non è stato possibile archiviare i dati dello studio") +
                  Workspace::failedFile(workspace().dataFolder()) +
@@ -227,12 +235,19 @@ bool StudioSettingsModel::requireStorable()
         for (int k = 1; k <= used.size(); ++k)
             texts.append({entry + QString::number(k), used.at(k - 1)});
     };
+    texts.append({QStringLiteral("CAP"), m_fiscal.cap});
+    texts.append({QStringLiteral("provincia"), m_fiscal.provincia});
     addList(m_phases, QStringLiteral("fase lavorativa n. "));
     addList(m_expenseTypes, QStringLiteral("tipologia di spesa n. "));
     const QString refusal = StorableText::refusal(texts);
     if (!refusal.isEmpty())
         tell(Dialogs::Icon::Critical, refusal);
     return refusal.isEmpty();
+}
+
+void StudioSettingsModel::setFiscal(const StudioFiscalData &fiscal)
+{
+    m_fiscal = fiscal;
 }
 
 bool StudioSettingsModel::proceed()
@@ -250,6 +265,7 @@ void StudioSettingsModel::clear()
         text.clear();
     m_phases.clear();
     m_expenseTypes.clear();
+    m_fiscal = {};
     publish();
     emit changed();
 }

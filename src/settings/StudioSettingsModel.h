@@ -2,6 +2,7 @@
 
 #include "settings/PresetList.h"
 #include "shell/WindowModel.h"
+#include "store/FiscalData.h"
 #include "store/StudioSettings.h"
 
 #include <QString>
@@ -85,6 +86,12 @@ public:
 
     QStringList inlineHelp() const;
 
+    // What the electronic invoice needs of the studio beyond the settings
+    // file (regime, postal code, province, fund type, form, payment), kept in
+    // its companion file: read with the settings file, saved with it.
+    const StudioFiscalData &fiscal() const { return m_fiscal; }
+    void setFiscal(const StudioFiscalData &fiscal);
+
     // The window's data as settings: the fields (the percentages as typed in
     // p1, p2, p3) and the used entries of both lists.
     StudioSettings shown() const;
@@ -109,4 +116,5 @@ private:
     std::array<QString, fieldCount> m_fields;
     PresetList m_phases;
     PresetList m_expenseTypes;
+    StudioFiscalData m_fiscal;
 };

@@ -148,10 +148,24 @@ QList<WindowSpec> buildWindows()
     WindowSpec maxims =
         spec(WindowId::Maxims, "massime", "Gestrum: massime", "guidamassime", "Massime");
     maxims.toolbar = results;
+    maxims.bottom.passoTooltip = "indicazioni sulla procedura e sul numero di massime disponibili";
     WindowSpec templates =
         spec(WindowId::Templates, "modelli", "Gestrum: modelli per il professionista",
              "guidamodelli", "Modelli");
     templates.toolbar = results;
+    // Two lines for the hint, then the window's export and forum buttons.
+    templates.bottom = {{6, 368, 250, 30},
+                        {382, 374, 62, 22},
+                        {448, 374, 100, 22},
+                        {566, 374, 68, 22},
+                        "indicazioni sulla corretta procedura di gestione dei dati",
+                        "cliccare per avere gli aiuti in linea",
+                        "cliccare per visualizzare il Sommario della guida",
+                        "cmdesci",
+                        QString()};
+    templates.printCaption = "Stampa modello visualizzato";
+    // The name "stampa" belongs to the window's export button.
+    templates.printObjectName = "stampare";
 
     return {studio,   registry, phases,     letters, ledger,
             invoices, archive,  statistics, maxims,  templates};

@@ -10,9 +10,10 @@ QString Workspace::failedFile(const DataFolder &folder)
     return QStringLiteral(" nel file \"%1\" (%2)").arg(failure.fileName, failure.error);
 }
 
-Workspace::Workspace(const QString &dataFolderPath, Dialogs &dialogs, DocumentBuilder &documents)
+Workspace::Workspace(const QString &dataFolderPath, Dialogs &dialogs, DocumentBuilder &documents,
+                     WebBrowser &browser)
     : m_dataFolder(dataFolderPath), m_values(StartupValues::withMessageTitles()),
-      m_dialogs(dialogs), m_documents(documents)
+      m_dialogs(dialogs), m_documents(documents), m_browser(browser)
 {}
 
 Workspace::~Workspace() = default;

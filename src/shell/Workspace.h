@@ -6,15 +6,18 @@
 
 class Dialogs;
 class DocumentBuilder;
+class WebBrowser;
 
 // What every subsystem of one run works with: the data folder (fixed for
 // the run), the start-up values and message titles, the dialogs every
 // message goes through, the studio settings in effect, and the document
-// builder every printed output is composed with.
+// builder every printed output is composed with, and the browser web pages
+// are opened in.
 class Workspace
 {
 public:
-    Workspace(const QString &dataFolderPath, Dialogs &dialogs, DocumentBuilder &documents);
+    Workspace(const QString &dataFolderPath, Dialogs &dialogs, DocumentBuilder &documents,
+              WebBrowser &browser);
     Workspace(const Workspace &) = delete;
     Workspace &operator=(const Workspace &) = delete;
     virtual ~Workspace();
@@ -23,6 +26,7 @@ public:
     const StartupValues &values() const { return m_values; }
     Dialogs &dialogs() const { return m_dialogs; }
     DocumentBuilder &documents() const { return m_documents; }
+    WebBrowser &browser() const { return m_browser; }
 
     // The studio settings in effect: identity, percentages, preset lists.
     StudioSettings &studio() { return m_studio; }
@@ -39,5 +43,6 @@ private:
     StartupValues m_values;
     Dialogs &m_dialogs;
     DocumentBuilder &m_documents;
+    WebBrowser &m_browser;
     StudioSettings m_studio;
 };

@@ -32,8 +32,11 @@ int byteFor(QChar c)
 
 namespace Cp1252 {
 
-QString decode(const QByteArray &bytes)
+QString decode(QByteArrayView bytes)
 {
+    // Below 0x80 the code page is ASCII, and most texts stay there.
+    if (std::all_of(bytes.cbegin(), bytes.cend(), [](char b) { return (b & 0x80) == 0; }))
+        return QString::fromLatin1(bytes);
     QString text;
     text.reserve(bytes.size());
     for (char b : bytes) {

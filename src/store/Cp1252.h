@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // The studio's data files are in the Windows-1252 code page, one byte per
@@ -8,7 +9,7 @@
 // "€", "“" and "”" live), so the table is ours.
 namespace Cp1252 {
 
-QString decode(const QByteArray &bytes);
+QString decode(QByteArrayView bytes);
 // Characters the code page lacks become "?".
 QByteArray encode(const QString &text);
 bool canEncode(QChar c);

@@ -1,6 +1,7 @@
 #include "store/DataFolder.h"
 
 #include "store/DesktopTrash.h"
+#include "store/FolderIndex.h"
 #include "store/RecordReader.h"
 #include "store/RecordWriter.h"
 
@@ -8,7 +9,9 @@
 #include <QFile>
 #include <QSaveFile>
 
-DataFolder::DataFolder(const QString &path) : m_dir(QDir(path).absolutePath()) {}
+DataFolder::DataFolder(const QString &path)
+    : m_dir(QDir(path).absolutePath()), m_index(std::make_shared<FolderIndex>(m_dir.absolutePath()))
+{}
 
 QString DataFolder::filePath(const QString &fileName) const
 {
@@ -76,7 +79,9 @@ bool DataFolder::writeBytes(const QString &fileName, const QByteArray &content) 
         file.cancelWriting();
         return fail(fileName, error);
     }
-    if (!file.commit())
+    const bool written = file.commit();
+    m_index->forget(fileName);
+    if (!written)
         return fail(fileName, file.errorString());
     return true;
 }
@@ -89,13 +94,17 @@ bool DataFolder::fail(const QString &fileName, const QString &error) const
 
 bool DataFolder::remove(const QString &fileName) const
 {
-    return exists(fileName) && QFile::remove(filePath(fileName));
+    if (!exists(fileName))
+        return false;
+    m_index->forget(fileName);
+    return QFile::remove(filePath(fileName));
 }
 
 DataFolder::Discarded DataFolder::discard(const QString &fileName) const
 {
     if (!exists(fileName))
         return {};
+    m_index->forget(fileName);
     const QString trashFolder = DesktopTrash::moveToTrash(filePath(fileName), path());
     if (!trashFolder.isEmpty())
         return {true, trashFolder};

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class FolderIndex;
 class QIODevice;
 class RecordReader;
 class RecordWriter;
@@ -60,9 +61,15 @@ public:
     // deletes it; nothing is ever added to the data folder.
     Discarded discard(const QString &fileName) const;
 
+    // What the gatherings across every job card have read, for the whole
+    // run; shared by the copies of this folder. Every write and deletion
+    // made here keeps it up to date.
+    FolderIndex &index() const { return *m_index; }
+
 private:
     bool fail(const QString &fileName, const QString &error) const;
 
     QDir m_dir;
     mutable WriteFailure m_lastWriteFailure;
+    std::shared_ptr<FolderIndex> m_index;
 };

@@ -50,7 +50,12 @@ QString contactCard(const QString &nameKey)
 
 QString jobCard(const QString &cardKey, int jobNumber)
 {
-    return prefix() + cardKey + u' ' + QString::number(jobNumber);
+    return jobCardStem(cardKey) + QString::number(jobNumber);
+}
+
+QString jobCardStem(const QString &cardKey)
+{
+    return prefix() + cardKey + u' ';
 }
 
 QString phases(const QString &jobCardName)

@@ -26,6 +26,8 @@ QString kindSuffix(NameKind kind);
 QString cardKey(const QString &nameKey, NameKind kind);
 QString contactCard(const QString &nameKey);
 QString jobCard(const QString &cardKey, int jobNumber);
+// The job card's name before its number.
+QString jobCardStem(const QString &cardKey);
 QString phases(const QString &jobCardName);
 QString letters(const QString &jobCardName);
 QString income(const QString &jobCardName);

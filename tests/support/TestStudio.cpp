@@ -3,5 +3,6 @@
 #include "Fixtures.h"
 
 TestStudio::TestStudio(const QString &fixture, bool openerSucceeds)
-    : dir(Fixtures::copyOf(fixture)), opener(openerSucceeds), session(dir->path(), dialogs, opener)
+    : dir(Fixtures::copyOf(fixture)), opener(openerSucceeds),
+      session(dir->path(), dialogs, opener, browser)
 {}

@@ -271,6 +271,11 @@ void LedgerWindow::buildIncome()
                QRect(472, buttonTop, 130, 22),
                QStringLiteral("cliccare per salvare i dati delle entrate"));
     connect(m_saveIncome, &QPushButton::clicked, this, [this] { m_model.saveIncome(); });
+    // Acts on the payment whose note is shown.
+    m_electronic = button(frame, QStringLiteral("fattel"), QStringLiteral("fattura elettronica"),
+                          QRect(318, buttonTop, 130, 22), QString());
+    connect(m_electronic, &QPushButton::clicked, this,
+            [this] { m_model.writeElectronicInvoice(m_model.notePosition()); });
 }
 
 void LedgerWindow::buildOutgoings()
@@ -411,6 +416,9 @@ void LedgerWindow::refreshIncome()
         m_noteScroll->setValue(m_model.notePosition());
     }
     m_noteNumber->setText(QString::number(m_model.notePosition()));
+    m_electronic->setToolTip(
+        QStringLiteral("cliccare per scrivere la fattura elettronica del pagamento n.") +
+        QString::number(m_model.notePosition()) + QStringLiteral(", quello della nota mostrata"));
     showText(m_note, m_model.note());
 }
 

@@ -53,5 +53,6 @@ private:
     QLabel *m_noteNumber = nullptr;
     QLineEdit *m_note = nullptr;
     QPushButton *m_saveIncome = nullptr;
+    QPushButton *m_electronic = nullptr; // fattel
     QPushButton *m_saveOutgoings = nullptr;
 };

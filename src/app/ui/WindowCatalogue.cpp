@@ -2,6 +2,9 @@
 
 #include "accounts/ui/LedgerWindow.h"
 #include "app/Session.h"
+#include "library/ui/MaximsWindow.h"
+#include "library/TemplatesModel.h"
+#include "library/ui/TemplatesWindow.h"
 #include "registry/RegistryModel.h"
 #include "registry/ui/RegistryWindow.h"
 #include "settings/ui/StudioSettingsWindow.h"
@@ -11,7 +14,8 @@ namespace WindowCatalogue {
 
 QList<WindowId> built()
 {
-    return {WindowId::Studio, WindowId::Registry, WindowId::Ledger};
+    return {WindowId::Studio, WindowId::Registry, WindowId::Ledger, WindowId::Maxims,
+            WindowId::Templates};
 }
 
 void registerWindows(WindowManager &windows, Session &session, const QList<WindowId> &which)
@@ -37,6 +41,17 @@ void registerWindows(WindowManager &windows, Session &session, const QList<Windo
         case WindowId::Ledger:
             windows.registerWindow(
                 id, [&windows, &session] { return new LedgerWindow(windows, session.ledger()); });
+            break;
+        case WindowId::Maxims:
+            windows.registerWindow(id, [&windows] { return new MaximsWindow(windows); });
+            break;
+        case WindowId::Templates:
+            windows.registerWindow(id, [&windows, &session] {
+                auto *model = new TemplatesModel(session);
+                auto *window = new TemplatesWindow(windows, *model);
+                model->setParent(window);
+                return window;
+            });
             break;
         default:
             break;

@@ -7,6 +7,7 @@
 #include "shell/ui/WindowManager.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -165,6 +166,57 @@ void RegistryWindow::buildContactCard()
         button(frame, QStringLiteral("incolla"), QStringLiteral("incolla"), QRect(228, 184, 80, 24),
                QStringLiteral("cliccare per incollare i dati copiati da un altro nominativo"));
     connect(m_paste, &QPushButton::clicked, this, [this] { m_model.paste(); });
+    buildElectronicInvoiceData(frame);
+}
+
+void RegistryWindow::changeFiscal(const std::function<void(CustomerFiscalData &)> &change)
+{
+    CustomerFiscalData fiscal = m_model.fiscal();
+    change(fiscal);
+    m_model.setFiscal(fiscal);
+}
+
+void RegistryWindow::buildElectronicInvoiceData(QWidget *frame)
+{
+    const auto typed = [this](QLineEdit *edit, QString CustomerFiscalData::*member) {
+        connect(edit, &QLineEdit::textEdited, this, [this, member](const QString &text) {
+            changeFiscal([&](CustomerFiscalData &f) { f.*member = text; });
+        });
+    };
+    // In the column of the buttons, where it has room.
+    m_cap = CanvasControls::field(frame, QStringLiteral("cap"), QRect(228, 233, 48, 18),
+                                  QStringLiteral("CAP del cliente, cinque cifre (fattura "
+                                                 "elettronica)"));
+    m_cap->setPlaceholderText(QStringLiteral("CAP"));
+    typed(m_cap, &CustomerFiscalData::cap);
+    m_provincia = CanvasControls::field(frame, QStringLiteral("prov"), QRect(280, 233, 28, 18),
+                                        QStringLiteral("sigla della provincia del cliente"));
+    m_provincia->setPlaceholderText(QStringLiteral("PR"));
+    m_provincia->setMaxLength(2);
+    typed(m_provincia, &CustomerFiscalData::provincia);
+
+    m_kind = new QComboBox(frame);
+    m_kind->setObjectName(QStringLiteral("tipocliente"));
+    m_kind->setGeometry(228, 104, 80, 20);
+    m_kind->setToolTip(QStringLiteral("il tipo di cliente: un consumatore privato non opera la "
+                                      "ritenuta d'acconto; un'impresa, un ente o un "
+                                      "professionista sì"));
+    m_kind->addItems(
+        {QStringLiteral("non indic."), QStringLiteral("privato"), QStringLiteral("impresa")});
+    connect(m_kind, &QComboBox::activated, this, [this](int index) {
+        changeFiscal([&](CustomerFiscalData &f) { f.kind = CustomerKind(index); });
+    });
+    m_recipient = CanvasControls::field(frame, QStringLiteral("coddest"), QRect(228, 128, 80, 20),
+                                        QStringLiteral("il codice destinatario del cliente per "
+                                                       "la fattura elettronica (sette caratteri)"));
+    m_recipient->setPlaceholderText(QStringLiteral("cod. destinat."));
+    m_recipient->setMaxLength(7);
+    typed(m_recipient, &CustomerFiscalData::codiceDestinatario);
+    m_pec = CanvasControls::field(frame, QStringLiteral("pec"), QRect(228, 211, 80, 20),
+                                  QStringLiteral("l'indirizzo di posta elettronica certificata "
+                                                 "del cliente, se non ha un codice destinatario"));
+    m_pec->setPlaceholderText(QStringLiteral("PEC"));
+    typed(m_pec, &CustomerFiscalData::pec);
 }
 
 void RegistryWindow::buildJobCard()
@@ -264,6 +316,15 @@ void RegistryWindow::refresh()
     for (int i = 0; i < 10; ++i) {
         showText(m_contactFields[i], m_model.contact()[i]);
         showText(m_jobFields[i], m_model.job()[i]);
+    }
+    const CustomerFiscalData &fiscal = m_model.fiscal();
+    showText(m_cap, fiscal.cap);
+    showText(m_provincia, fiscal.provincia);
+    showText(m_recipient, fiscal.codiceDestinatario);
+    showText(m_pec, fiscal.pec);
+    {
+        const QSignalBlocker blocker(m_kind);
+        m_kind->setCurrentIndex(int(fiscal.kind));
     }
     m_contactFields[RegistryModel::Nom]->setEnabled(m_model.isNameEnabled());
     m_paste->setEnabled(m_model.isPasteEnabled());

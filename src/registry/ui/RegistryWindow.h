@@ -3,10 +3,12 @@
 #include "docout/OutputResult.h"
 #include "shell/ui/WorkingWindow.h"
 #include "store/FileNames.h"
+#include "store/FiscalData.h"
 
 #include <array>
 #include <functional>
 
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -47,6 +49,9 @@ private:
 
     void buildList(NameKind kind);
     void buildContactCard();
+    // The customer's data for the electronic invoice, in the contact card.
+    void buildElectronicInvoiceData(QWidget *frame);
+    void changeFiscal(const std::function<void(CustomerFiscalData &)> &change);
     void buildJobCard();
     void refresh();
     void print(const std::function<OutputResult(RegistryPrints &)> &compose);
@@ -58,4 +63,9 @@ private:
     QGroupBox *m_jobFrame = nullptr;
     QScrollBar *m_jobScroll = nullptr;
     QPushButton *m_paste = nullptr;
+    QLineEdit *m_cap = nullptr;
+    QLineEdit *m_provincia = nullptr;
+    QComboBox *m_kind = nullptr; // tipocliente
+    QLineEdit *m_recipient = nullptr;
+    QLineEdit *m_pec = nullptr;
 };

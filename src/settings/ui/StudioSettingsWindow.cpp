@@ -1,10 +1,12 @@
 #include "settings/ui/StudioSettingsWindow.h"
 
 #include "shell/ui/CanvasControls.h"
+#include "shell/ui/CodeList.h"
 #include "shell/ui/RowGrid.h"
 #include "shell/ui/WindowManager.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,14 +95,80 @@ void StudioSettingsWindow::buildIdentity()
     auto *frame = new QGroupBox(QStringLiteral("dati anagrafici dello studio"), canvas());
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(4, 0, 314, 286);
+    // Two rows below the twelve hold the electronic invoice's data; the city
+    // and the VAT number share their rows with the postal code, the province
+    // and the studio's form.
+    const int step = 19;
     for (int i = 0; i < 12; ++i) {
         const FieldLook &look = identityFields[i];
-        const int y = 18 + i * 22;
-        captionLabel(frame, look, QRect(6, y, 112, 20), look.field < Model::requiredIdentityFields);
+        const int y = 18 + i * step;
+        captionLabel(frame, look, QRect(6, y, 112, 18), look.field < Model::requiredIdentityFields);
+        const int width = look.field == Model::Cit ? 110 : look.field == Model::Piv ? 86 : 186;
         QLineEdit *edit =
-            CanvasControls::field(frame, QLatin1String(look.name), QRect(122, y, 186, 20));
+            CanvasControls::field(frame, QLatin1String(look.name), QRect(122, y, width, 18));
         addField(look.field, edit);
     }
+    buildElectronicInvoiceData(frame, 18, step);
+}
+
+void StudioSettingsWindow::changeFiscal(const std::function<void(StudioFiscalData &)> &change)
+{
+    StudioFiscalData fiscal = m_model.fiscal();
+    change(fiscal);
+    m_model.setFiscal(fiscal);
+}
+
+void StudioSettingsWindow::buildElectronicInvoiceData(QWidget *frame, int top, int step)
+{
+    const int cityRow = top + Model::Cit * step;
+    m_cap = CanvasControls::field(frame, QStringLiteral("cap"), QRect(236, cityRow, 42, 18),
+                                  QStringLiteral("CAP dello studio, cinque cifre (fattura "
+                                                 "elettronica)"));
+    m_cap->setPlaceholderText(QStringLiteral("CAP"));
+    connect(m_cap, &QLineEdit::textEdited, this, [this](const QString &typed) {
+        changeFiscal([&](StudioFiscalData &f) { f.cap = typed; });
+    });
+    m_provincia = CanvasControls::field(frame, QStringLiteral("prov"), QRect(282, cityRow, 26, 18),
+                                        QStringLiteral("sigla della provincia dello studio"));
+    m_provincia->setPlaceholderText(QStringLiteral("PR"));
+    m_provincia->setMaxLength(2);
+    connect(m_provincia, &QLineEdit::textEdited, this, [this](const QString &typed) {
+        changeFiscal([&](StudioFiscalData &f) { f.provincia = typed; });
+    });
+    m_forma = CodeList::make(frame, QStringLiteral("forma"),
+                             QRect(212, top + Model::Piv * step, 96, 18), FiscalCodes::forms(),
+                             QStringLiteral("forma dello studio: decide la ritenuta d'acconto "
+                                            "della fattura elettronica"),
+                             [this](const QString &code) {
+                                 changeFiscal([&](StudioFiscalData &f) { f.forma = code; });
+                             });
+
+    const int regimeRow = top + 12 * step;
+    CanvasControls::label(frame, QStringLiteral("lblregime"), QStringLiteral("regime fiscale"),
+                          QRect(6, regimeRow, 112, 18), CanvasControls::captionStyle(paleYellow),
+                          QStringLiteral("il regime fiscale dello studio, per la fattura "
+                                         "elettronica"));
+    m_regime = CodeList::make(
+        frame, QStringLiteral("regime"), QRect(122, regimeRow, 186, 18), FiscalCodes::regimes(),
+        QStringLiteral("il regime fiscale dello studio"), [this](const QString &code) {
+            changeFiscal([&](StudioFiscalData &f) { f.regime = code; });
+        });
+    const int fundRow = regimeRow + step;
+    CanvasControls::label(frame, QStringLiteral("lblcassa"), QStringLiteral("cassa e pagamento"),
+                          QRect(6, fundRow, 112, 18), CanvasControls::captionStyle(paleYellow),
+                          QStringLiteral("il tipo di cassa previdenziale e la modalità di "
+                                         "pagamento usuale, per la fattura elettronica"));
+    m_cassa = CodeList::make(
+        frame, QStringLiteral("tipocassa"), QRect(122, fundRow, 112, 18), FiscalCodes::funds(),
+        QStringLiteral("il tipo della cassa nazionale di previdenza"), [this](const QString &code) {
+            changeFiscal([&](StudioFiscalData &f) { f.cassa = code; });
+        });
+    m_pagamento = CodeList::make(frame, QStringLiteral("pagamento"), QRect(238, fundRow, 70, 18),
+                                 FiscalCodes::payments(),
+                                 QStringLiteral("la modalità di pagamento usuale delle fatture"),
+                                 [this](const QString &code) {
+                                     changeFiscal([&](StudioFiscalData &f) { f.pagamento = code; });
+                                 });
 }
 
 void StudioSettingsWindow::addField(Model::Field field, QLineEdit *edit)
@@ -177,6 +245,13 @@ void StudioSettingsWindow::refresh()
     for (int i = 0; i < Model::fieldCount; ++i) {
         showText(m_fields[i], m_model.field(Model::Field(i)));
     }
+    const StudioFiscalData &fiscal = m_model.fiscal();
+    showText(m_cap, fiscal.cap);
+    showText(m_provincia, fiscal.provincia);
+    CodeList::show(m_forma, FiscalCodes::forms(), fiscal.forma);
+    CodeList::show(m_regime, FiscalCodes::regimes(), fiscal.regime);
+    CodeList::show(m_cassa, FiscalCodes::funds(), fiscal.cassa);
+    CodeList::show(m_pagamento, FiscalCodes::payments(), fiscal.pagamento);
     for (Model::List which : {Model::List::Phases, Model::List::ExpenseTypes}) {
         RowGrid &rows = *m_lists[which == Model::List::Phases ? 0 : 1];
         const PresetList &list = m_model.list(which);

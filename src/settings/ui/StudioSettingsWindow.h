@@ -4,6 +4,9 @@
 #include "shell/ui/WorkingWindow.h"
 
 #include <array>
+#include <functional>
+
+class QComboBox;
 
 class QLabel;
 class QLineEdit;
@@ -26,6 +29,8 @@ protected:
 private:
     void buildIdentity();
     void addField(StudioSettingsModel::Field field, QLineEdit *edit);
+    void buildElectronicInvoiceData(QWidget *frame, int top, int step);
+    void changeFiscal(const std::function<void(StudioFiscalData &)> &change);
     void buildGeneralSettings();
     void buildList(StudioSettingsModel::List which);
     void buildNote();
@@ -34,4 +39,12 @@ private:
     StudioSettingsModel &m_model;
     std::array<QLineEdit *, StudioSettingsModel::fieldCount> m_fields{};
     std::array<RowGrid *, 2> m_lists{}; // phases, expense types
+    // The data of the electronic invoice: postal code, province, form,
+    // regime, fund type, payment.
+    QLineEdit *m_cap = nullptr;
+    QLineEdit *m_provincia = nullptr;
+    QComboBox *m_forma = nullptr;
+    QComboBox *m_regime = nullptr;
+    QComboBox *m_cassa = nullptr;
+    QComboBox *m_pagamento = nullptr;
 };
