@@ -86,5 +86,9 @@ int main(int argc, char *argv[])
     save(windows.window(WindowId::Ledger), output, QStringLiteral("acconti"));
     registry->trigger(FrameAction::Fin1);
     save(windows.window(WindowId::Studio), output, QStringLiteral("datistudio"));
+    windows.show(WindowId::Maxims);
+    save(windows.window(WindowId::Maxims), output, QStringLiteral("massime"));
+    windows.show(WindowId::Templates);
+    save(windows.window(WindowId::Templates), output, QStringLiteral("modelli"));
     return 0;
 }
