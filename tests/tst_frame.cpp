@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -251,9 +252,9 @@ private slots:
     }
 
     // On a large screen a window is drawn larger: doubled, every control of
-    // the canvas takes twice its place and its text twice its size, so a
-    // caption still fits its control; back at the design size all is as
-    // designed.
+    // the canvas takes twice its place and its text twice its size (as do the
+    // menus), so a caption still fits its control; back at the design size
+    // all is as designed.
     void controlsAndTheirTextScaleWithTheWindow()
     {
         Program p;
@@ -274,24 +275,36 @@ private slots:
         const auto *exit = w->exitButton();
         const int designCaption = exit->fontMetrics().horizontalAdvance(exit->text());
 
-        const QSize frame = w->size() - canvas->size();
-        w->resize(frame + 2 * canvas->size());
+        const QSize designSize = w->size();
+        const qreal designMenus = w->menuBar()->font().pointSizeF();
+        // Twice as large: the toolbar keeps its height.
+        const int toolbar = w->findChild<QToolBar *>()->height();
+        w->resize(2 * designSize - QSize(0, toolbar));
         QCoreApplication::processEvents();
-        QCOMPARE(canvas->size(),
-                 QSize(2 * WorkingWindow::designWidth, 2 * WorkingWindow::designHeight));
+        // The menus' text doubles with the window; the canvas, below the taller
+        // menu bar, stays within a few pixels of double.
+        QCOMPARE(w->menuBar()->font().pointSizeF(), 2 * designMenus);
+        QCOMPARE(canvas->width(), 2 * WorkingWindow::designWidth);
+        QVERIFY2(qAbs(canvas->height() - 2 * WorkingWindow::designHeight) <= 8,
+                 qPrintable(QString::number(canvas->height())));
+        const double rx = double(canvas->width()) / WorkingWindow::designWidth;
+        const double ry = double(canvas->height()) / WorkingWindow::designHeight;
         for (const Seen &seen : std::as_const(design)) {
             const QRect g = seen.control->geometry();
-            QCOMPARE(g.topLeft(), 2 * seen.geometry.topLeft());
-            QCOMPARE(g.size(), 2 * seen.geometry.size());
-            QCOMPARE(seen.control->font().pointSizeF(), 2 * seen.pointSize);
+            const QRect expected(qRound(seen.geometry.x() * rx), qRound(seen.geometry.y() * ry),
+                                 qRound(seen.geometry.width() * rx),
+                                 qRound(seen.geometry.height() * ry));
+            QCOMPARE(g, expected);
+            QCOMPARE(seen.control->font().pointSizeF(), std::min(rx, ry) * seen.pointSize);
         }
         const int caption = exit->fontMetrics().horizontalAdvance(exit->text());
         QVERIFY2(caption > 1.7 * designCaption && caption < 2.3 * designCaption,
                  qPrintable(QStringLiteral("%1 -> %2").arg(designCaption).arg(caption)));
         QVERIFY(caption < exit->width());
 
-        w->resize(frame + QSize(WorkingWindow::designWidth, WorkingWindow::designHeight));
+        w->resize(designSize);
         QCoreApplication::processEvents();
+        QCOMPARE(w->menuBar()->font().pointSizeF(), designMenus);
         for (const Seen &seen : std::as_const(design)) {
             QCOMPARE(seen.control->geometry(), seen.geometry);
             QCOMPARE(seen.control->font().pointSizeF(), seen.pointSize);

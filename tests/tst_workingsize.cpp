@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -33,7 +34,15 @@ private slots:
         const QSize canvas = w->canvas()->size();
         const double scale = double(canvas.width()) / WorkingWindow::designWidth;
         QVERIFY2(scale > 3.5, qPrintable(QString::number(scale)));
-        QVERIFY(qAbs(canvas.height() - scale * WorkingWindow::designHeight) <= 1);
+        // the design proportions within 2 per cent (the menu bar's margins do
+        // not grow with its text)
+        QVERIFY2(qAbs(canvas.height() / (scale * WorkingWindow::designHeight) - 1) < 0.02,
+                 qPrintable(QStringLiteral("%1 x %2, window %3 x %4, menus %5")
+                                .arg(canvas.width())
+                                .arg(canvas.height())
+                                .arg(w->width())
+                                .arg(w->height())
+                                .arg(w->menuBar()->height())));
         QVERIFY(w->height() <= 2160 * 3 / 4);
         QVERIFY(w->width() <= 3840 * 3 / 4);
         QVERIFY(w->height() >= 2160 * 3 / 4 - 2 || w->width() >= 3840 * 3 / 4 - 2);
@@ -42,7 +51,9 @@ private slots:
 
         const auto *exit = w->exitButton();
         QVERIFY(qAbs(exit->font().pointSizeF() / w->canvas()->font().pointSizeF() - 1) < 0.01);
-        QVERIFY(qAbs(w->canvas()->font().pointSizeF() - 8 * scale) < 0.05);
+        const double textScale = std::min(scale, canvas.height() / double(WorkingWindow::designHeight));
+        QVERIFY(qAbs(w->canvas()->font().pointSizeF() - 8 * textScale) < 0.05);
+        QVERIFY(w->menuBar()->font().pointSizeF() > 3.5 * QApplication::font().pointSizeF());
         QVERIFY(exit->fontMetrics().horizontalAdvance(exit->text()) < exit->width());
     }
 };

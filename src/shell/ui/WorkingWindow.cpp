@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QToolBar>
@@ -218,17 +219,40 @@ void WorkingWindow::rememberPlacesIn(QSettings *settings)
 // than designed), centred. Its controls and their text follow its size.
 void WorkingWindow::takeWorkingSize()
 {
+    m_menuFont = menuBar()->font();
+    m_designMenuHeight = menuBar()->sizeHint().height();
+    m_toolbarHeight = findChild<QToolBar *>()->sizeHint().height();
     m_resize->SizeFormToScreen(75);
     if (placeMemory && restoreGeometry(placeMemory->value(placeKey(objectName())).toByteArray()))
         return;
-    const int bars = menuBar()->sizeHint().height() + findChild<QToolBar *>()->sizeHint().height();
-    const double scale = std::max(
-        1.0, std::min(double(width()) / designWidth, double(height() - bars) / designHeight));
-    resize(qRound(designWidth * scale), qRound(designHeight * scale) + bars);
+    const double scale = std::max(1.0, textRatio());
+    resize(qRound(designWidth * scale),
+           qRound((designHeight + m_designMenuHeight) * scale) + m_toolbarHeight);
     if (const QScreen *screen = this->screen()) {
         const QRect available = screen->availableGeometry();
         move(available.center() - rect().center());
     }
+}
+
+// How much larger than designed the window is: the canvas and the menu bar
+// grow by this ratio, the toolbar keeps its height. Taken from the window's
+// whole size, so the taller menu bar does not feed back into it.
+double WorkingWindow::textRatio() const
+{
+    return std::min(double(width()) / designWidth,
+                    double(height() - m_toolbarHeight) / (designHeight + m_designMenuHeight));
+}
+
+// The menus' text follows the window as the canvas's does.
+void WorkingWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_designMenuHeight <= 0 || m_menuFont.pointSizeF() <= 0)
+        return;
+    QFont font = m_menuFont;
+    font.setPointSizeF(m_menuFont.pointSizeF() * std::max(textRatio(), 0.5));
+    if (menuBar()->font() != font)
+        menuBar()->setFont(font);
 }
 
 void WorkingWindow::hideEvent(QHideEvent *event)

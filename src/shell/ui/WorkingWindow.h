@@ -2,6 +2,7 @@
 
 #include "shell/FrameTable.h"
 
+#include <QFont>
 #include <QHash>
 #include <QMainWindow>
 
@@ -71,6 +72,7 @@ protected:
     // table names it.
     virtual void buildPrintMenu(QMenu *fileMenu);
     void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
     // Enables or disables every entry from isEnabled().
     void refreshActions();
@@ -92,6 +94,7 @@ private:
     void ownEntry();
     void showOwnGuide();
     void takeWorkingSize();
+    double textRatio() const;
 
     WindowManager &m_manager;
     WindowId m_id;
@@ -103,4 +106,9 @@ private:
     QHash<int, std::function<void()>> m_ownEntries;
     QList<QPair<QAction *, FrameAction>> m_toolbarActions;
     ClsResize *m_resize = nullptr;
+    // The menu bar's design font and height, which the menus' text grows
+    // from, and the toolbar's height, which stays.
+    QFont m_menuFont;
+    int m_designMenuHeight = 0;
+    int m_toolbarHeight = 0;
 };
