@@ -1,3 +1,4 @@
+#include "DocxBody.h"
 #include "Fixtures.h"
 #include "TestStudio.h"
 
@@ -5,6 +6,7 @@
 #include "accounts/InvoiceNumbering.h"
 #include "accounts/LedgerModel.h"
 #include "registry/RegistryModel.h"
+#include "shell/DateCheck.h"
 #include "store/LedgerFiles.h"
 
 #include <QDir>
@@ -230,24 +232,25 @@ private slots:
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("expenses");
         QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("message");
+        const QString generic = QStringLiteral("Digitare un acconto ed una data valida.");
         QTest::newRow("no amount") << ""
                                    << ""
-                                   << "10/05/07";
+                                   << "10/05/07" << generic;
         QTest::newRow("no date") << "1220"
                                  << ""
-                                 << "";
+                                 << "" << generic;
         QTest::newRow("letters in the amount") << "12a0"
                                                << ""
-                                               << "10/05/07";
-        QTest::newRow("expenses not a number") << "1220"
-                                               << "1,2,3"
-                                               << "10/05/07";
-        QTest::newRow("expenses above the amount") << "100"
-                                                   << "200"
-                                                   << "10/05/07";
-        QTest::newRow("date without digits") << "1220"
-                                             << ""
-                                             << "ab/cd/ef";
+                                               << "10/05/07" << generic;
+        QTest::newRow("expenses not a number")
+            << "1220"
+            << "1,2,3"
+            << "10/05/07" << "Le spese della riga n. 3 non sono un numero: correggerle.";
+        QTest::newRow("expenses above the amount")
+            << "100"
+            << "200"
+            << "10/05/07" << "Le spese della riga n. 3 superano l'acconto: correggerle.";
     }
 
     void unreadableInputsRefuseTheComputationBeforeAnyChange()
@@ -255,6 +258,7 @@ private slots:
         QFETCH(QString, amount);
         QFETCH(QString, expenses);
         QFETCH(QString, date);
+        QFETCH(QString, message);
         Studio s;
         s.openRezev(1);
         s.typePayment(3, amount, date);
@@ -266,11 +270,66 @@ private slots:
                 s.ledger().issueInvoice(3);
             else
                 s.ledger().computeInvoice(3);
-            QCOMPARE(s.dialogs.texts(), QStringList{"Digitare un acconto ed una data valida."});
+            QCOMPARE(s.dialogs.texts(), QStringList{message});
             QCOMPARE(s.dialogs.shown().last().icon, Dialogs::Icon::Critical);
             QCOMPARE(s.ledger().incomeRow(3), typed);
         }
         QVERIFY(s.documents().isEmpty());
+    }
+
+    // "C" needs only an amount and a date; the form of the date matters to
+    // numbering, and "fattura" refuses it with the save's own date message.
+    void computeNeedsADateNumberingAValidOne_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("short date in row 3") << 3 << "5/3/07";
+        QTest::newRow("date without digits in row 3") << 3 << "ab/cd/ef";
+        QTest::newRow("short date after empty rows") << 6 << "5/3/07";
+    }
+    void computeNeedsADateNumberingAValidOne()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, date);
+        Studio s;
+        s.openRezev(1);
+        s.typePayment(row, QStringLiteral("1220"), date);
+        s.ledger().computeInvoice(row);
+        QVERIFY2(s.dialogs.shown().isEmpty(), qPrintable(s.dialogs.lastText()));
+        QCOMPARE(s.ledger().incomeRow(row).impon, QStringLiteral("996,73"));
+
+        s.ledger().issueInvoice(row);
+        const QString dateMessage =
+            DateCheck::check(date, QStringLiteral(" dell'acconto n. ") + QString::number(row))
+                .message;
+        QVERIFY(!dateMessage.isEmpty());
+        QCOMPARE(s.dialogs.texts(), QStringList{dateMessage});
+        QCOMPARE(s.ledger().incomeRow(row).nf, QString());
+        QVERIFY(s.documents().isEmpty());
+    }
+
+    // A payment typed after empty rows keeps its typed form in the file, but
+    // the invoice prints every amount formatted; and the registry, walked by
+    // the numbering, shows the customer and job card invoiced.
+    void anInvoiceAfterEmptyRowsPrintsFormattedAmountsAndShowsItsCard()
+    {
+        Studio s;
+        s.openRezev(1);
+        s.registry().select(NameKind::Customer, 1);
+        QCOMPARE(s.registry().contact()[RegistryModel::Nom], QStringLiteral("Bianchi Anna"));
+        s.typePayment(4, QStringLiteral("1220"), QStringLiteral("10/05/07"));
+        s.ledger().issueInvoice(4);
+        QCOMPARE(s.ledger().incomeRow(4).nf, QStringLiteral("3/07"));
+        QVERIFY(s.storedRow(4).startsWith("\"1220\""));
+        QCOMPARE(s.documents(), QStringList{"fattura 3-07 Rezev Uroze.docx"});
+        const DocxBody body = DocxBody::ofFile(
+            s.dir->filePath(QStringLiteral("documenti/fattura 3-07 Rezev Uroze.docx")));
+        QCOMPARE(body.tables.first().texts().last(),
+                 (QStringList{"totale fattura", "1.220,00"}));
+        QCOMPARE(body.tables.first().texts().at(1).last(), QStringLiteral("996,73"));
+        QCOMPARE(s.registry().contact()[RegistryModel::Nom], QStringLiteral("Rezev Uroze"));
+        QCOMPARE(s.registry().jobNumber(), 1);
+        QCOMPARE(s.registry().currentCardKey(), QStringLiteral("Rezev Uroze-schedaC"));
     }
 
     void computeOnlyFillsTheFiguresAndTheStepHint()

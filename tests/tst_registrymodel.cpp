@@ -168,6 +168,36 @@ private slots:
         QVERIFY(s.exists("Gestrum-Rossi"));
     }
 
+    // After a reading the lists are sorted under the marks: the name now at
+    // the marked position opens, with job card 1, so that the row ticked and
+    // the card open agree (the job card print and "salva lavoro" use it).
+    void readingAgainOpensTheNameAtTheMarkedRow_data()
+    {
+        QTest::addColumn<bool>("byChanges"); // "salva modifiche" instead of "&Apri..."
+        QTest::newRow("apri") << false;
+        QTest::newRow("salva modifiche") << true;
+    }
+    void readingAgainOpensTheNameAtTheMarkedRow()
+    {
+        QFETCH(bool, byChanges);
+        Studio s(QStringLiteral("registry-three-lines"));
+        s.addNames(K::Customer, {"Alberti"});
+        s.model().select(K::Customer, 3);
+        QCOMPARE(s.model().contact()[F::Nom], QStringLiteral("Alberti"));
+        s.model().setJobNumber(2);
+        if (byChanges)
+            s.model().saveChanges();
+        else
+            s.model().readLists();
+        QCOMPARE(s.shownNames(K::Customer),
+                 (QStringList{"1:3:Alberti", "2:2:Bianchi", "3:1:Rezev Uroze", "4:0:", "5:0:"}));
+        QVERIFY(s.model().rows(K::Customer)[2].optionOn);
+        QCOMPARE(s.model().contact()[F::Nom], QStringLiteral("Rezev Uroze"));
+        QCOMPARE(s.model().currentCardKey(), QStringLiteral("Rezev Uroze-schedaC"));
+        QCOMPARE(s.model().jobNumber(), 1);
+        QCOMPARE(s.model().currentPosition(), 3);
+    }
+
     void fullListIsRefused()
     {
         Studio s;

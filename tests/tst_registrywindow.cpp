@@ -232,7 +232,7 @@ private slots:
     {
         Program p(QStringLiteral("registry-three-lines"));
         p.windows.registerWindow(
-            WindowId::Ledger, [&p] { return new LedgerWindow(p.windows, p.session.ledger()); });
+            WindowId::Ledger, [&p] { return new LedgerWindow(p.windows, p.session.ledger(), p.session.letterBook()); });
         SilentMusicPlayer music;
         ApplicationShell shell(p.session, p.windows, music);
         shell.start();

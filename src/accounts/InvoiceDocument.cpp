@@ -50,19 +50,21 @@ void InvoiceDocument::compose(DocumentBuilder &document, const IncomeRow &row,
     document.addTable(7, 2);
     document.setTableFontSize(12);
     const bool withheld = m_terms.withholding && !row.rit.isEmpty();
+    // Every amount in the printed form, whatever form it was typed in.
+    using LedgerAmount::printed;
     const QString lines[7][2] = {
         {m_work, QStringLiteral("euro")},
-        {QStringLiteral("a) imponibile") + indent, row.impon},
-        {QStringLiteral("b) spese"), row.spe},
+        {QStringLiteral("a) imponibile") + indent, printed(row.impon)},
+        {QStringLiteral("b) spese"), printed(row.spe)},
         {QStringLiteral("c) ") + m_studio.den + u' ' + m_studio.percassa + QStringLiteral("% su a"),
-         row.cass},
+         printed(row.cass)},
         {m_terms.vat ? QStringLiteral("d) iva ") + m_studio.periva + QStringLiteral("% su a+c")
                      : QStringLiteral("d) iva non applicata"),
-         row.iv},
+         printed(row.iv)},
         {withheld ? QStringLiteral("e) ritenuta ") + m_studio.perrit + QStringLiteral("% su a")
                   : QString(),
-         withheld ? row.rit : QString()},
-        {QStringLiteral("totale fattura"), row.acc},
+         withheld ? printed(row.rit) : QString()},
+        {QStringLiteral("totale fattura"), printed(row.acc)},
     };
     for (int r = 0; r < 7; ++r) {
         document.setCell(r + 1, 1, lines[r][0]);

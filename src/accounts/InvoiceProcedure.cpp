@@ -8,6 +8,7 @@
 #include "docout/DocumentBuilder.h"
 #include "einvoice/ElectronicInvoice.h"
 #include "registry/RegistryModel.h"
+#include "shell/DateCheck.h"
 #include "shell/Dialogs.h"
 #include "shell/Workspace.h"
 #include "store/FiscalFiles.h"
@@ -23,15 +24,22 @@ bool InvoiceProcedure::compute(int row)
 {
     const IncomeRow &payment = m_ledger.incomeRow(row);
     const auto total = LedgerAmount::value(payment.acc);
-    const bool expensesRead = LedgerAmount::isReadable(payment.spe);
-    // Expenses above the payment would make a negative taxable amount.
-    const bool expensesFit =
-        expensesRead && LedgerAmount::valueOrZero(payment.spe) <= total.value_or(0);
-    if (!total || !expensesFit || !InvoiceNumbering::paymentYear(payment.datacc)) {
+    const auto refuse = [this](const QString &message) {
         m_workspace.dialogs().message(Dialogs::Icon::Critical, m_workspace.values().checkTitle,
-                                    QStringLiteral("Digitare un acconto ed una data valida."));
+                                      message);
         return false;
-    }
+    };
+    // The date only has to be there: its form matters to numbering and is
+    // checked when the income is saved.
+    if (!total || payment.datacc.isEmpty())
+        return refuse(QStringLiteral("Digitare un acconto ed una data valida."));
+    if (!LedgerAmount::isReadable(payment.spe))
+        return refuse(QStringLiteral("Le spese della riga n. ") + QString::number(row) +
+                      QStringLiteral(" non sono un numero: correggerle."));
+    // Expenses above the payment would make a negative taxable amount.
+    if (LedgerAmount::valueOrZero(payment.spe) > *total)
+        return refuse(QStringLiteral("Le spese della riga n. ") + QString::number(row) +
+                      QStringLiteral(" superano l'acconto: correggerle."));
     const InvoiceSplit split = InvoiceComputation::split(
         *total, LedgerAmount::valueOrZero(payment.spe),
         InvoicePercentages::of(m_workspace.studio(), studioFiscal(), customerKind()));
@@ -48,10 +56,16 @@ void InvoiceProcedure::issue(int row)
     if (!compute(row) || !m_ledger.saveIncome())
         return;
     const QString date = m_ledger.incomeRow(row).datacc;
+    // The save checks the dates down to the first row without an amount; a
+    // row further down has its date checked here, with the same message.
+    if (!DateCheck::controlladata(m_workspace.dialogs(), m_workspace.values().checkTitle, date,
+                                  QStringLiteral(" dell'acconto n. ") + QString::number(row)))
+        return;
     const int year = *InvoiceNumbering::paymentYear(date);
     m_ledger.setBusy(true);
     const int issued = InvoiceNumbering(m_workspace, m_registry).countIssued(year);
     m_ledger.setBusy(false);
+    showInvoicedCard();
     const QString number = InvoiceNumbering::numberAfter(issued, date);
     m_ledger.setIncomeValue(row, LedgerModel::Nf, number);
 
@@ -127,6 +141,18 @@ QString InvoiceProcedure::electronicInvoice(int row)
         return QString();
     }
     return QFileInfo(outcome.path).fileName();
+}
+
+// The numbering walked the registry: it shows the customer and job card
+// invoiced, whatever it showed before.
+void InvoiceProcedure::showInvoicedCard()
+{
+    const QString name = m_ledger.contact()[RegistryModel::Nom];
+    const int position = m_registry.list(m_ledger.kind()).find(name);
+    const bool shown = m_registry.currentKind() == m_ledger.kind() &&
+                       m_registry.openCard().jobCardName() == m_ledger.jobCardName();
+    if (position > 0 && !shown)
+        m_registry.openAt(m_ledger.kind(), position, m_ledger.jobNumber());
 }
 
 bool InvoiceProcedure::writeDocument(int row, const QString &number)

@@ -19,7 +19,8 @@ public:
 
     // Splits the row's amount into taxable amount, expenses, fund, VAT and
     // withholding. Refused, before any field changes, when the amount or
-    // the date is missing, or the amount, expenses or date cannot be read.
+    // the date is missing, or the amount or expenses cannot be read, or the
+    // expenses are above the amount.
     bool compute(int row);
 
     // Nothing is numbered when the income cannot be saved first (a date of
@@ -33,6 +34,7 @@ public:
     bool writeElectronic(int row);
 
 private:
+    void showInvoicedCard();
     bool writeDocument(int row, const QString &number);
     void tellNotWritten(const QString &number, bool incomeSaved);
     // The file name of the electronic invoice written, or empty (refusal told).

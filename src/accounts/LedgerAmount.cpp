@@ -32,4 +32,10 @@ std::optional<qint64> cents(const QString &text)
     return qint64(std::floor(*amount * 100 + 0.5));
 }
 
+QString printed(const QString &text)
+{
+    const auto amount = value(text);
+    return amount ? Money::format(*amount) : text;
+}
+
 } // namespace LedgerAmount

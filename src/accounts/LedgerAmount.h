@@ -21,4 +21,8 @@ bool isReadable(const QString &text);
 // largest amount the result is exact, and so is any sum of 100 rows.
 std::optional<qint64> cents(const QString &text);
 
+// An amount as the documents print it, "##,##0.00" ("1220" prints as
+// "1.220,00"); a text that is not a number prints as typed.
+QString printed(const QString &text);
+
 } // namespace LedgerAmount

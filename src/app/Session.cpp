@@ -3,6 +3,8 @@
 #include "accounts/LedgerModel.h"
 #include "docout/DocumentComposer.h"
 #include "docout/DocumentOutput.h"
+#include "letters/LetterBookModel.h"
+#include "phases/PhaseSheetModel.h"
 #include "registry/RegistryModel.h"
 #include "settings/StudioSettingsModel.h"
 
@@ -21,7 +23,9 @@ Session::Session(const QString &dataFolderPath, Dialogs &dialogs, DocumentOpener
       Workspace(dataFolderPath, dialogs, *Documents::composer, browser),
       m_registry(std::make_unique<RegistryModel>(*this)),
       m_studioSettings(std::make_unique<StudioSettingsModel>(*this)),
-      m_ledger(std::make_unique<LedgerModel>(*this, *m_registry))
+      m_ledger(std::make_unique<LedgerModel>(*this, *m_registry)),
+      m_phases(std::make_unique<PhaseSheetModel>(*this, *m_registry)),
+      m_letterBook(std::make_unique<LetterBookModel>(*this, *m_registry))
 {}
 
 Session::~Session() = default;
@@ -39,4 +43,28 @@ void Session::startOver()
     m_studioSettings->reset();
     m_registry->reset();
     m_ledger->reset();
+    m_phases->reset();
+    m_letterBook->reset();
+}
+
+void Session::unloaded(WindowId window)
+{
+    switch (window) {
+    case WindowId::Studio:
+        studio() = {};
+        m_studioSettings->reset();
+        m_studioSettings->load();
+        break;
+    case WindowId::Phases:
+        m_phases->reset();
+        break;
+    case WindowId::Letters:
+        m_letterBook->reset();
+        break;
+    case WindowId::Ledger:
+        m_ledger->reset();
+        break;
+    default:
+        break;
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/FrameTable.h"
 #include "shell/Workspace.h"
 
 #include <memory>
@@ -8,6 +9,8 @@ class DocumentComposer;
 class DocumentOpener;
 class DocumentOutput;
 class LedgerModel;
+class LetterBookModel;
+class PhaseSheetModel;
 class RegistryModel;
 class StudioSettingsModel;
 
@@ -40,15 +43,23 @@ public:
     StudioSettingsModel &studioSettings() const { return *m_studioSettings; }
     // The income and outgoings tables of the job card last opened from the registry.
     LedgerModel &ledger() const { return *m_ledger; }
+    // The phase sheet and the letter book of the job card last opened from
+    // the registry (the ledger's reminder fills the letter book).
+    PhaseSheetModel &phases() const { return *m_phases; }
+    LetterBookModel &letterBook() const { return *m_letterBook; }
 
     // The registry opened at start-up: both lists read, then the studio
     // settings file (a first run is told once), then the registry's step hint.
     void openRegistry();
 
-    // The exit unloads every window: the studio settings, the registry and
-    // the ledger go back to how a run starts, so nothing typed and not saved
+    // The exit unloads every window: the studio settings, the registry, the
+    // ledger, the phase sheet and the letter book go back to how a run starts, so nothing typed and not saved
     // comes back when a window is opened again.
     void startOver();
+    // A window the user closed is unloaded: its model goes back to how the
+    // window loads, and the studio window's fields are read afresh from the
+    // settings file, so nothing typed there and not saved stays in effect.
+    void unloaded(WindowId window);
 
     // The last document composed (tests look at it).
     const DocumentComposer &composer() const { return *Documents::composer; }
@@ -57,4 +68,6 @@ private:
     std::unique_ptr<RegistryModel> m_registry;
     std::unique_ptr<StudioSettingsModel> m_studioSettings;
     std::unique_ptr<LedgerModel> m_ledger;
+    std::unique_ptr<PhaseSheetModel> m_phases;
+    std::unique_ptr<LetterBookModel> m_letterBook;
 };

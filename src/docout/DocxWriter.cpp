@@ -3,6 +3,7 @@
 #include "docout/DocumentXml.h"
 #include "docout/DocxParts.h"
 #include "docout/ZipArchive.h"
+#include "store/DataFolder.h"
 
 #include <QSaveFile>
 
@@ -17,6 +18,8 @@ bool DocxWriter::write(const Document &document, const QString &path)
         {QStringLiteral("word/settings.xml"), DocxParts::settings()},
     });
     if (!package)
+        return false;
+    if (!DataFolder::removeSymbolicLink(path))
         return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

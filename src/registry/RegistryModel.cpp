@@ -127,10 +127,20 @@ void RegistryModel::readLists()
     if (!reading.complete) {
         showRows(NameKind::Customer);
         showRows(NameKind::Supplier);
-        return;
+    } else {
+        sortList(NameKind::Customer);
+        sortList(NameKind::Supplier);
     }
-    sortList(NameKind::Customer);
-    sortList(NameKind::Supplier);
+    // The mark stays on its position, which may now show another name: that
+    // name opens, so the row ticked and the card open never disagree.
+    for (NameKind kind : {NameKind::Customer, NameKind::Supplier}) {
+        const auto &options = m_options[index(kind)];
+        const auto on = std::find(options.cbegin(), options.cend(), true);
+        if (on != options.cend()) {
+            select(kind, int(on - options.cbegin()) + 1);
+            break;
+        }
+    }
 }
 
 void RegistryModel::select(NameKind kind, int row)

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 DataFolder::DataFolder(const QString &path)
@@ -71,7 +72,10 @@ bool DataFolder::writeBytes(const QString &fileName, const QByteArray &content) 
 {
     if (!isSafeFileName(fileName))
         return fail(fileName, QStringLiteral("nome di file non ammesso"));
-    QSaveFile file(filePath(fileName));
+    const QString path = filePath(fileName);
+    if (!removeSymbolicLink(path))
+        return fail(fileName, QStringLiteral("collegamento simbolico non rimovibile"));
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(fileName, file.errorString());
     if (file.write(content) != content.size()) {
@@ -84,6 +88,11 @@ bool DataFolder::writeBytes(const QString &fileName, const QByteArray &content) 
     if (!written)
         return fail(fileName, file.errorString());
     return true;
+}
+
+bool DataFolder::removeSymbolicLink(const QString &path)
+{
+    return !QFileInfo(path).isSymLink() || QFile::remove(path);
 }
 
 bool DataFolder::fail(const QString &fileName, const QString &error) const

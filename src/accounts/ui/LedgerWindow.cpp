@@ -2,7 +2,10 @@
 
 #include "accounts/ExpenseTypes.h"
 #include "accounts/LedgerAmount.h"
+#include "accounts/LedgerDocuments.h"
 #include "accounts/LedgerModel.h"
+#include "letters/LetterBookModel.h"
+#include "shell/RegistryGate.h"
 #include "shell/Money.h"
 #include "shell/Workspace.h"
 #include "shell/ui/CanvasControls.h"
@@ -165,18 +168,23 @@ QString difference(const std::optional<qint64> &cents)
 
 } // namespace
 
-LedgerWindow::LedgerWindow(WindowManager &manager, LedgerModel &model)
-    : WorkingWindow(manager, WindowId::Ledger), m_model(model)
+LedgerWindow::LedgerWindow(WindowManager &manager, LedgerModel &model, LetterBookModel &letters)
+    : WorkingWindow(manager, WindowId::Ledger), m_model(model), m_letters(letters),
+      m_documents(std::make_unique<LedgerDocuments>(workspace(), model))
 {
     buildIncome();
     buildOutgoings();
     buildCommands();
     setOwnEntry(FrameAction::EditCheck, [this] { m_model.check(); });
     setOwnEntry(FrameAction::EditClear, [this] { m_model.clear(); });
+    setOwnEntry(FrameAction::FilePrint, [this] { m_documents->print(); });
+    setOwnEntry(FrameAction::ToolbarPrint, [this] { m_documents->print(); });
     connect(&m_model, &LedgerModel::changed, this, &LedgerWindow::refresh);
     connect(&m_model, &LedgerModel::busyChanged, this, &LedgerWindow::showBusy);
     refresh();
 }
+
+LedgerWindow::~LedgerWindow() = default;
 
 void LedgerWindow::buildIncome()
 {
@@ -263,8 +271,11 @@ void LedgerWindow::buildIncome()
         QPushButton *reminder =
             button(frame, QStringLiteral("sollec_%1").arg(r + 1), reminders[r][0],
                    QRect(6 + r * 104, buttonTop, 100, 22), reminders[r][1]);
-        // The reminders are written by the ledger print, not available yet.
-        reminder->setEnabled(false);
+        if (r == 0)
+            connect(reminder, &QPushButton::clicked, this, &LedgerWindow::remindByLetter);
+        else
+            connect(reminder, &QPushButton::clicked, this,
+                    [this] { m_documents->remindInWord(); });
     }
     m_saveIncome =
         button(frame, QStringLiteral("salvaentrate"), QStringLiteral("salva dati delle entrate"),
@@ -337,7 +348,17 @@ void LedgerWindow::buildCommands()
     auto *print = button(canvas(), QStringLiteral("stampa"), QStringLiteral("&Stampa"),
                          QRect(298, 372, 52, 22),
                          QStringLiteral("cliccare per stampare i dati della finestra"));
-    print->setEnabled(false); // the ledger print is not available yet
+    connect(print, &QPushButton::clicked, this, [this] { m_documents->print(); });
+}
+
+void LedgerWindow::remindByLetter()
+{
+    RegistryGate *gate = manager().registryGate();
+    if (!gate || !gate->admits(WindowId::Letters, RegistryGate::From::OtherWindow))
+        return;
+    m_letters.fill();
+    m_letters.setNewLetter(m_documents->reminderLetter());
+    manager().show(WindowId::Letters);
 }
 
 void LedgerWindow::open()

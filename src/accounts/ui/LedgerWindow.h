@@ -3,8 +3,11 @@
 #include "shell/ui/WorkingWindow.h"
 
 #include <array>
+#include <memory>
 
+class LedgerDocuments;
 class LedgerModel;
+class LetterBookModel;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
@@ -22,7 +25,9 @@ class LedgerWindow : public WorkingWindow
     Q_OBJECT
 
 public:
-    LedgerWindow(WindowManager &manager, LedgerModel &model);
+    // The reminder letter is written into the letter book.
+    LedgerWindow(WindowManager &manager, LedgerModel &model, LetterBookModel &letters);
+    ~LedgerWindow() override;
 
     // Fills the window from the registry's open job card and shows it.
     void open() override;
@@ -39,8 +44,13 @@ private:
     void refreshOutgoings();
     // A busy cursor while the invoice numbering walks the registry.
     void showBusy(bool busy);
+    // sollecito (lett.): the letter book of the job card, opened through the
+    // registry's check, with the reminder as the letter to send.
+    void remindByLetter();
 
     LedgerModel &m_model;
+    LetterBookModel &m_letters;
+    std::unique_ptr<LedgerDocuments> m_documents;
     QGroupBox *m_incomeFrame = nullptr;
     QGroupBox *m_outgoingsFrame = nullptr;
     RowGrid *m_income = nullptr;

@@ -2,6 +2,8 @@
 
 #include "accounts/ui/LedgerWindow.h"
 #include "app/Session.h"
+#include "letters/ui/LetterBookWindow.h"
+#include "phases/ui/PhaseSheetWindow.h"
 #include "library/ui/MaximsWindow.h"
 #include "library/TemplatesModel.h"
 #include "library/ui/TemplatesWindow.h"
@@ -14,8 +16,8 @@ namespace WindowCatalogue {
 
 QList<WindowId> built()
 {
-    return {WindowId::Studio, WindowId::Registry, WindowId::Ledger, WindowId::Maxims,
-            WindowId::Templates};
+    return {WindowId::Studio,  WindowId::Registry, WindowId::Phases,   WindowId::Letters,
+            WindowId::Ledger,  WindowId::Maxims,   WindowId::Templates};
 }
 
 void registerWindows(WindowManager &windows, Session &session, const QList<WindowId> &which)
@@ -23,6 +25,10 @@ void registerWindows(WindowManager &windows, Session &session, const QList<Windo
     // Every window is unloaded by the exit: the session starts over with them.
     QObject::connect(&windows, &WindowManager::exitConfirmed, &windows,
                      [&session] { session.startOver(); });
+    QObject::connect(&windows, &WindowManager::unloaded, &windows, [&session](const QString &name) {
+        if (const auto window = FrameTable::windowNamed(name))
+            session.unloaded(*window);
+    });
     for (WindowId id : which) {
         switch (id) {
         case WindowId::Studio:
@@ -38,9 +44,21 @@ void registerWindows(WindowManager &windows, Session &session, const QList<Windo
                 return window;
             });
             break;
+        case WindowId::Phases:
+            windows.registerWindow(id, [&windows, &session] {
+                return new PhaseSheetWindow(windows, session.phases());
+            });
+            break;
+        case WindowId::Letters:
+            windows.registerWindow(id, [&windows, &session] {
+                return new LetterBookWindow(windows, session.letterBook());
+            });
+            break;
         case WindowId::Ledger:
             windows.registerWindow(
-                id, [&windows, &session] { return new LedgerWindow(windows, session.ledger()); });
+                id, [&windows, &session] {
+                    return new LedgerWindow(windows, session.ledger(), session.letterBook());
+                });
             break;
         case WindowId::Maxims:
             windows.registerWindow(id, [&windows] { return new MaximsWindow(windows); });

@@ -2,6 +2,7 @@
 
 #include "shell/ui/CanvasControls.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,6 +89,14 @@ QWidget *RowGrid::make(QWidget *parent, const GridColumn &column, int row, int c
         connect(option, &QRadioButton::clicked, this, [this, row, c] { emit clicked(row, c); });
         return option;
     }
+    case Kind::Check: {
+        auto *box = new QCheckBox(parent);
+        box->setObjectName(name);
+        box->setGeometry(geometry);
+        box->setToolTip(column.tooltip);
+        connect(box, &QCheckBox::clicked, this, [this, row, c] { emit clicked(row, c); });
+        return box;
+    }
     case Kind::Trash: {
         auto *button = new QToolButton(parent);
         button->setObjectName(name);
@@ -125,9 +134,9 @@ void RowGrid::showText(int row, int column, const QString &text)
 
 void RowGrid::showChecked(int row, int column, bool checked)
 {
-    auto *option = cellAs<QRadioButton>(row, column);
-    const QSignalBlocker blocker(option);
-    option->setChecked(checked);
+    auto *box = cellAs<QAbstractButton>(row, column);
+    const QSignalBlocker blocker(box);
+    box->setChecked(checked);
 }
 
 void RowGrid::showScroll(int position)

@@ -22,6 +22,7 @@ struct GridColumn
         Combo,       // a text typed or chosen from a list
         Button,      // a push button with the column's caption
         Option,      // an option button (the rows are not exclusive)
+        Check,       // a check box
         Trash,       // a small button with the trash picture
     };
 

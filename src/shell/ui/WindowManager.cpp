@@ -87,3 +87,12 @@ void WindowManager::uscita()
     }
     emit exitConfirmed();
 }
+
+void WindowManager::unload(const QString &name)
+{
+    if (QWidget *w = m_loaded.take(name)) {
+        w->hide();
+        w->deleteLater();
+        emit unloaded(name);
+    }
+}

@@ -52,9 +52,13 @@ public:
     // The exit procedure: asks, then unloads every loaded window in the fixed
     // order and emits exitConfirmed (the closing splash follows).
     void uscita();
+    // A window the user closed is unloaded: made afresh the next time it is
+    // needed, with what it showed discarded.
+    void unload(const QString &name);
 
 signals:
     void exitConfirmed();
+    void unloaded(const QString &name);
 
 private:
     Workspace &m_workspace;

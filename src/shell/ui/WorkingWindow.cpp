@@ -9,6 +9,7 @@
 #include "shell/ui/ToolbarIcons.h"
 #include "shell/ui/WindowManager.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QHideEvent>
 #include <QLabel>
@@ -173,7 +174,7 @@ void WorkingWindow::buildButtons()
                                           " padding-left: 3px;"));
     m_passo->setWordWrap(true);
     frameButton(FrameAction::AiutoButton, bar.aiuto, bar.aiutoTooltip);
-    frameButton(FrameAction::GuideButton, bar.guide, bar.guideTooltip);
+    m_guide = frameButton(FrameAction::GuideButton, bar.guide, bar.guideTooltip);
     m_exit = frameButton(FrameAction::ExitButton, bar.exit,
                          QStringLiteral("cliccare per uscire da ") +
                              workspace().values().productTitle);
@@ -262,6 +263,13 @@ void WorkingWindow::hideEvent(QHideEvent *event)
     QMainWindow::hideEvent(event);
 }
 
+void WorkingWindow::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        m_manager.unload(objectName());
+}
+
 void WorkingWindow::refreshActions()
 {
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
@@ -270,6 +278,8 @@ void WorkingWindow::refreshActions()
         action->setEnabled(isEnabled(id));
     if (m_forward)
         m_forward->setEnabled(isEnabled(FrameAction::ForwardButton));
+    // Like its menu entry, the guide button waits for the guide.
+    m_guide->setEnabled(isEnabled(FrameAction::GuideButton));
 }
 
 void WorkingWindow::showStepHint(const QString &text)

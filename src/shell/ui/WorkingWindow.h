@@ -74,6 +74,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
+    // Closing the window unloads it.
+    void closeEvent(QCloseEvent *event) override;
     // Enables or disables every entry from isEnabled().
     void refreshActions();
     // Shows a step hint at once, before the work that follows it.
@@ -102,6 +104,7 @@ private:
     QLabel *m_passo = nullptr;
     QPushButton *m_exit = nullptr;
     QPushButton *m_forward = nullptr;
+    QPushButton *m_guide = nullptr;
     QHash<int, QAction *> m_actions;
     QHash<int, std::function<void()>> m_ownEntries;
     QList<QPair<QAction *, FrameAction>> m_toolbarActions;
