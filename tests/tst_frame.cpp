@@ -101,7 +101,7 @@ private slots:
         QTest::newRow("archivio")
             << WindowId::Archive << "Gestrum: cartelle e archivio" << windowPrint << QString();
         QTest::newRow("statistiche") << WindowId::Statistics << "Gestrum: statistiche e stampe"
-                                     << resultsPrint << QString();
+                                     << resultsPrint << "anag";
         QTest::newRow("massime")
             << WindowId::Maxims << "Gestrum: massime" << resultsPrint << QString();
         QTest::newRow("modelli") << WindowId::Templates << "Gestrum: modelli per il professionista"

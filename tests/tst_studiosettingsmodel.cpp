@@ -5,8 +5,10 @@
 #include "store/DataFolder.h"
 #include "store/FileNames.h"
 #include "store/StudioFile.h"
+#include "store/WebAddressFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -172,6 +174,39 @@ private slots:
         QCOMPARE(s.model.list(List::Phases).entry(3), QString());
         QCOMPARE(s.session.studio().fasi, saved.settings.fasi);
         QCOMPARE(s.rowTexts(List::ExpenseTypes), (QStringList{"5:", "6:", "7:", "8:", "9:"}));
+    }
+
+    void theStudiosWebAddressesAreSavedBesideTheSettings()
+    {
+        Studio s(QStringLiteral("settings-full"));
+        const QByteArray settingsBefore = [&] {
+            QFile file(s.settingsFile());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        QCOMPARE(s.model.webAddress(QStringLiteral("leggi")),
+                 QStringLiteral("https://www.normattiva.it/"));
+        s.model.setWebAddress(QStringLiteral("leggi"), QStringLiteral(" https://example.org/l "));
+        s.model.setWebAddress(QStringLiteral("forum"), QStringLiteral("https://example.org/f"));
+        // Given back to the program: empty, or the program's own address.
+        s.model.setWebAddress(QStringLiteral("forum"), QString());
+        s.model.setWebAddress(QStringLiteral("software"), QStringLiteral("https://www.freecad.org/"));
+        QVERIFY(s.model.save());
+        QCOMPARE(WebAddressFile::read(s.session.dataFolder()),
+                 (QMap<QString, QString>{{"leggi", "https://example.org/l"}}));
+        QFile file(s.settingsFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), settingsBefore);
+
+        // Read back with the settings; clearing gives every page back.
+        Studio again;
+        QVERIFY(WebAddressFile::write(again.session.dataFolder(),
+                                      {{"consulenze", "https://example.org/c"}}));
+        again.model.readFile();
+        QCOMPARE(again.model.webAddress(QStringLiteral("consulenze")),
+                 QStringLiteral("https://example.org/c"));
+        again.model.clear();
+        QCOMPARE(again.model.webAddress(QStringLiteral("consulenze")),
+                 QStringLiteral("https://www.agenziaentrate.gov.it/"));
     }
 
     void savingAndProceedingNeedTheCheckToPass_data()

@@ -11,8 +11,10 @@
 #include "shell/ui/WindowManager.h"
 #include "store/FileNames.h"
 #include "store/StudioFile.h"
+#include "store/WebAddressFile.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -130,6 +132,25 @@ private slots:
         QTest::keyClicks(p.in<QLineEdit>(w, "sa_3"), QStringLiteral("bolli"));
         QCOMPARE(p.session.studio().tipispesa.last(), QStringLiteral("bolli"));
         QCOMPARE(p.in<QLabel>(w, "nums_3")->text(), QStringLiteral("3"));
+    }
+
+    void eachWebPageTakesTheStudiosAddress()
+    {
+        Program p(QStringLiteral("settings-full"));
+        QWidget *w = p.studio();
+        auto *page = p.in<QComboBox>(w, "pagineweb");
+        QCOMPARE(page->count(), 4);
+        QCOMPARE(p.in<QLineEdit>(w, "indirizzoweb")->text(),
+                 QStringLiteral("https://www.normattiva.it/"));
+        page->setCurrentIndex(2);
+        QCOMPARE(page->currentText(), QStringLiteral("consulenze"));
+        p.type(QStringLiteral("indirizzoweb"), QStringLiteral("https://example.org/c"));
+        page->setCurrentIndex(0);
+        QCOMPARE(p.in<QLineEdit>(w, "indirizzoweb")->text(),
+                 QStringLiteral("https://www.normattiva.it/"));
+        p.in<QAction>(w, "salva")->trigger();
+        QCOMPARE(WebAddressFile::read(p.session.dataFolder()),
+                 (QMap<QString, QString>{{"consulenze", "https://example.org/c"}}));
     }
 
     void ownMenuAndToolbarEntries()

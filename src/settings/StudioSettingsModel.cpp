@@ -5,10 +5,12 @@
 #include "settings/StudioPrint.h"
 #include "shell/Dialogs.h"
 #include "shell/Money.h"
+#include "shell/WebAddresses.h"
 #include "shell/Workspace.h"
 #include "store/FiscalFiles.h"
 #include "store/StorableText.h"
 #include "store/StudioFile.h"
+#include "store/WebAddressFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,6 +66,7 @@ void StudioSettingsModel::reset()
     m_phases.clear();
     m_expenseTypes.clear();
     m_fiscal = {};
+    m_webAddresses.clear();
     emit changed();
 }
 
@@ -77,6 +80,7 @@ void StudioSettingsModel::load()
 
 void StudioSettingsModel::readFile()
 {
+    m_webAddresses = WebAddressFile::read(workspace().dataFolder());
     const StudioReading reading = StudioFile::read(workspace().dataFolder());
     StudioSettings &inEffect = workspace().studio();
     if (reading.percassa)
@@ -214,7 +218,8 @@ bool StudioSettingsModel::save()
     const bool fiscalToWrite =
         m_fiscal != StudioFiscalData{} || folder.exists(FiscalFiles::studioFileName());
     if (!StudioFile::write(folder, shown()) ||
-        (fiscalToWrite && !FiscalFiles::writeStudio(folder, m_fiscal))) {
+        (fiscalToWrite && !FiscalFiles::writeStudio(folder, m_fiscal)) ||
+        !WebAddressFile::write(folder, m_webAddresses)) {
         tell(Dialogs::Icon::Critical,
              QStringLiteral("Non è stato possibile archiviare i dati dello studio") +
                  Workspace::failedFile(workspace().dataFolder()) +
@@ -239,6 +244,10 @@ bool StudioSettingsModel::requireStorable()
     texts.append({QStringLiteral("provincia"), m_fiscal.provincia});
     addList(m_phases, QStringLiteral("fase lavorativa n. "));
     addList(m_expenseTypes, QStringLiteral("tipologia di spesa n. "));
+    for (const WebAddresses::Page &page : WebAddresses::pages)
+        texts.append({QStringLiteral("indirizzo della pagina web ") +
+                          QString::fromUtf8(page.caption),
+                      webAddress(QString::fromLatin1(page.key))});
     const QString refusal = StorableText::refusal(texts);
     if (!refusal.isEmpty())
         tell(Dialogs::Icon::Critical, refusal);
@@ -266,7 +275,26 @@ void StudioSettingsModel::clear()
     m_phases.clear();
     m_expenseTypes.clear();
     m_fiscal = {};
+    m_webAddresses.clear();
     publish();
+    emit changed();
+}
+
+QString StudioSettingsModel::webAddress(const QString &key) const
+{
+    for (const WebAddresses::Page &page : WebAddresses::pages) {
+        if (key == QLatin1String(page.key))
+            return m_webAddresses.value(key, QString::fromLatin1(page.address));
+    }
+    return m_webAddresses.value(key);
+}
+
+void StudioSettingsModel::setWebAddress(const QString &key, const QString &address)
+{
+    m_webAddresses.remove(key);
+    const QString typed = address.trimmed();
+    if (!typed.isEmpty() && typed != webAddress(key))
+        m_webAddresses.insert(key, typed);
     emit changed();
 }
 

@@ -5,6 +5,7 @@
 #include "store/FiscalData.h"
 #include "store/StudioSettings.h"
 
+#include <QMap>
 #include <QString>
 
 #include <array>
@@ -91,6 +92,12 @@ public:
     // its companion file: read with the settings file, saved with it.
     const StudioFiscalData &fiscal() const { return m_fiscal; }
     void setFiscal(const StudioFiscalData &fiscal);
+    // The address of a web page the program opens (WebAddresses::pages, by
+    // key): the studio's own when it gave one, else the program's. Kept in
+    // the studio's file of addresses, read and saved with the settings.
+    QString webAddress(const QString &key) const;
+    // An empty text, or the program's address, gives the page back to the program.
+    void setWebAddress(const QString &key, const QString &address);
 
     // The window's data as settings: the fields (the percentages as typed in
     // p1, p2, p3) and the used entries of both lists.
@@ -117,4 +124,5 @@ private:
     PresetList m_phases;
     PresetList m_expenseTypes;
     StudioFiscalData m_fiscal;
+    QMap<QString, QString> m_webAddresses; // the studio's own, by page key
 };

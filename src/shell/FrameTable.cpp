@@ -157,6 +157,17 @@ QList<WindowSpec> buildWindows()
         spec(WindowId::Statistics, "statistiche", "Gestrum: statistiche e stampe",
              "guidastatistiche", "Statistiche");
     statistics.toolbar = results;
+    // Two lines: the hint after a choice is long.
+    statistics.bottom.passo = {6, 368, 270, 30};
+    statistics.bottom.passoTooltip =
+        QStringLiteral("indicazioni sulla corretta procedura di gestione della finestra");
+    statistics.bottom.aiutoTooltip = QStringLiteral("cliccare per avere gli aiuti in linea");
+    statistics.forward = ForwardButton{"anag",
+                                       "A&nagrafica",
+                                       "cliccare per visualizzare la finestra Anagrafica",
+                                       {282, 374, 72, 22},
+                                       A::Fin2};
+    statistics.printCaption = "S&tampa risultati della richiesta";
     WindowSpec maxims =
         spec(WindowId::Maxims, "massime", "Gestrum: massime", "guidamassime", "Massime");
     maxims.toolbar = results;

@@ -124,3 +124,12 @@ bool RecordScanner::readTexts(QByteArrayView bytes, std::span<QString> texts)
     }
     return true;
 }
+
+bool RecordScanner::skip(QByteArrayView record)
+{
+    if (m_end - m_at < record.size() ||
+        std::memcmp(m_at, record.data(), size_t(record.size())) != 0)
+        return false;
+    m_at += record.size();
+    return true;
+}

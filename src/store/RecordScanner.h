@@ -18,6 +18,11 @@ public:
     // and on a value longer than RecordReader accepts.
     bool next(QByteArrayView &value);
 
+    // Passes over a record that is exactly `record` (an unused row as the
+    // ledgers write it); false, moving nothing, when the data do not start
+    // with it.
+    bool skip(QByteArrayView record);
+
     // Passes over the records of `count` empty texts written as the program
     // writes them (at most 12 texts), up to `most` records; how many.
     int skipEmptyRecords(int count, int most);

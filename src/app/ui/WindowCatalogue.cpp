@@ -10,14 +10,15 @@
 #include "registry/RegistryModel.h"
 #include "registry/ui/RegistryWindow.h"
 #include "settings/ui/StudioSettingsWindow.h"
+#include "stats/ui/StatisticsWindow.h"
 #include "shell/ui/WindowManager.h"
 
 namespace WindowCatalogue {
 
 QList<WindowId> built()
 {
-    return {WindowId::Studio,  WindowId::Registry, WindowId::Phases,   WindowId::Letters,
-            WindowId::Ledger,  WindowId::Maxims,   WindowId::Templates};
+    return {WindowId::Studio,  WindowId::Registry,   WindowId::Phases, WindowId::Letters,
+            WindowId::Ledger,  WindowId::Statistics, WindowId::Maxims, WindowId::Templates};
 }
 
 void registerWindows(WindowManager &windows, Session &session, const QList<WindowId> &which)
@@ -69,6 +70,11 @@ void registerWindows(WindowManager &windows, Session &session, const QList<Windo
                 auto *window = new TemplatesWindow(windows, *model);
                 model->setParent(window);
                 return window;
+            });
+            break;
+        case WindowId::Statistics:
+            windows.registerWindow(id, [&windows, &session] {
+                return new StatisticsWindow(windows, session.registry());
             });
             break;
         default:

@@ -1,5 +1,6 @@
 #include "settings/ui/StudioSettingsWindow.h"
 
+#include "shell/WebAddresses.h"
 #include "shell/ui/CanvasControls.h"
 #include "shell/ui/CodeList.h"
 #include "shell/ui/RowGrid.h"
@@ -73,6 +74,7 @@ StudioSettingsWindow::StudioSettingsWindow(WindowManager &manager, StudioSetting
     buildList(Model::List::Phases);
     buildList(Model::List::ExpenseTypes);
     buildNote();
+    buildWebAddress();
 
     using A = FrameAction;
     setOwnEntry(A::FileOpen, [this] { m_model.readFile(); });
@@ -232,16 +234,41 @@ void StudioSettingsWindow::buildNote()
                        "icona della barra degli strumenti presente in ogni finestra."),
         canvas());
     note->setObjectName(QStringLiteral("nota"));
-    note->setGeometry(4, 290, 314, 74);
+    // A size smaller than the window's leaves room for the web address below.
+    note->setGeometry(4, 290, 314, 54);
+    QFont small = note->font();
+    small.setPointSizeF(7);
+    note->setFont(small);
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     note->setStyleSheet(QStringLiteral("background: rgb(192,255,255); border: 1px solid "
-                                       "#80a0a0; padding: 3px;"));
+                                       "#80a0a0; padding: 1px 3px;"));
     note->setToolTip(QStringLiteral("delucidazioni sui dati di questa finestra"));
+}
+
+// The studio may send each web page of the program to an address of its own.
+void StudioSettingsWindow::buildWebAddress()
+{
+    m_webPage = new QComboBox(canvas());
+    m_webPage->setObjectName(QStringLiteral("pagineweb"));
+    m_webPage->setGeometry(4, 347, 118, 19);
+    m_webPage->setToolTip(QStringLiteral("la pagina web aperta dal programma di cui cambiare "
+                                         "l'indirizzo"));
+    for (const WebAddresses::Page &page : WebAddresses::pages)
+        m_webPage->addItem(QString::fromUtf8(page.caption), QString::fromLatin1(page.key));
+    m_webAddress = CanvasControls::field(
+        canvas(), QStringLiteral("indirizzoweb"), QRect(126, 347, 192, 19),
+        QStringLiteral("l'indirizzo della pagina web scelta; vuoto per quello del programma"));
+    connect(m_webPage, &QComboBox::currentIndexChanged, this, &StudioSettingsWindow::refresh);
+    connect(m_webAddress, &QLineEdit::textEdited, this, [this](const QString &typed) {
+        m_model.setWebAddress(m_webPage->currentData().toString(), typed);
+    });
 }
 
 void StudioSettingsWindow::refresh()
 {
+    if (m_webAddress && !m_webAddress->hasFocus())
+        showText(m_webAddress, m_model.webAddress(m_webPage->currentData().toString()));
     for (int i = 0; i < Model::fieldCount; ++i) {
         showText(m_fields[i], m_model.field(Model::Field(i)));
     }

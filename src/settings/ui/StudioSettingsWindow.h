@@ -8,6 +8,7 @@
 
 class QComboBox;
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QScrollBar;
@@ -34,6 +35,7 @@ private:
     void buildGeneralSettings();
     void buildList(StudioSettingsModel::List which);
     void buildNote();
+    void buildWebAddress();
     void refresh();
 
     StudioSettingsModel &m_model;
@@ -47,4 +49,6 @@ private:
     QComboBox *m_regime = nullptr;
     QComboBox *m_cassa = nullptr;
     QComboBox *m_pagamento = nullptr;
+    QComboBox *m_webPage = nullptr;
+    QLineEdit *m_webAddress = nullptr;
 };
