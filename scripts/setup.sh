@@ -11,6 +11,8 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth
   libreoffice-writer-nogui poppler-utils
+  libfluidsynth-dev libasound2-dev timgm6mb-soundfont
+  desktop-file-utils appstream
   libxml2-utils
 )
 

@@ -5,8 +5,12 @@
 #include "shell/ui/WorkingWindow.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -113,7 +117,10 @@ private slots:
         Program p;
         PlainWindow *w = p.window(id);
         QCOMPARE(w->objectName(), name(id));
-        QCOMPARE(w->windowTitle(), title);
+        // followed by the data folder that is open
+        QCOMPARE(w->windowTitle().section(QStringLiteral(" \u2014 "), 0, 0), title);
+        QCOMPARE(w->windowTitle().section(QStringLiteral(" \u2014 "), 1),
+                 QDir::toNativeSeparators(p.session.dataFolder().path()));
         QCOMPARE(w->findChild<QAction *>("finestraaction")->text(),
                  QStringLiteral("Fi&nestra n.%1 di 10").arg(int(id)));
 
@@ -242,6 +249,93 @@ private slots:
                  QStringLiteral("Attenzione: i dati non archiviati andranno persi !"));
         QCOMPARE(p.dialogs.shown().last().defaultAnswer, Dialogs::Answer::No);
         QVERIFY(p.windows.isLoaded(QStringLiteral("fatture")));
+    }
+
+    // On a large screen a window is drawn larger: doubled, every control of
+    // the canvas takes twice its place and its text twice its size (as do the
+    // menus), so a caption still fits its control; back at the design size
+    // all is as designed.
+    void controlsAndTheirTextScaleWithTheWindow()
+    {
+        Program p;
+        WorkingWindow *w = p.window(WindowId::Registry);
+        w->show();
+        QWidget *canvas = w->canvas();
+        QCOMPARE(canvas->size(), QSize(WorkingWindow::designWidth, WorkingWindow::designHeight));
+        struct Seen
+        {
+            QWidget *control;
+            QRect geometry;
+            qreal pointSize;
+        };
+        QList<Seen> design;
+        for (QWidget *control : canvas->findChildren<QWidget *>())
+            design.append({control, control->geometry(), control->font().pointSizeF()});
+        QVERIFY(design.size() >= 4); // exit, guide, help, step hint at least
+        const auto *exit = w->exitButton();
+        const int designCaption = exit->fontMetrics().horizontalAdvance(exit->text());
+
+        const QSize designSize = w->size();
+        const qreal designMenus = w->menuBar()->font().pointSizeF();
+        // Twice as large: the toolbar keeps its height.
+        const int toolbar = w->findChild<QToolBar *>()->height();
+        w->resize(2 * designSize - QSize(0, toolbar));
+        QCoreApplication::processEvents();
+        // The menus' text doubles with the window; the canvas, below the taller
+        // menu bar, stays within a few pixels of double.
+        QCOMPARE(w->menuBar()->font().pointSizeF(), 2 * designMenus);
+        QCOMPARE(canvas->width(), 2 * WorkingWindow::designWidth);
+        QVERIFY2(qAbs(canvas->height() - 2 * WorkingWindow::designHeight) <= 8,
+                 qPrintable(QString::number(canvas->height())));
+        const double rx = double(canvas->width()) / WorkingWindow::designWidth;
+        const double ry = double(canvas->height()) / WorkingWindow::designHeight;
+        for (const Seen &seen : std::as_const(design)) {
+            const QRect g = seen.control->geometry();
+            const QRect expected(qRound(seen.geometry.x() * rx), qRound(seen.geometry.y() * ry),
+                                 qRound(seen.geometry.width() * rx),
+                                 qRound(seen.geometry.height() * ry));
+            QCOMPARE(g, expected);
+            QCOMPARE(seen.control->font().pointSizeF(), std::min(rx, ry) * seen.pointSize);
+        }
+        const int caption = exit->fontMetrics().horizontalAdvance(exit->text());
+        QVERIFY2(caption > 1.7 * designCaption && caption < 2.3 * designCaption,
+                 qPrintable(QStringLiteral("%1 -> %2").arg(designCaption).arg(caption)));
+        QVERIFY(caption < exit->width());
+
+        w->resize(designSize);
+        QCoreApplication::processEvents();
+        QCOMPARE(w->menuBar()->font().pointSizeF(), designMenus);
+        for (const Seen &seen : std::as_const(design)) {
+            QCOMPARE(seen.control->geometry(), seen.geometry);
+            QCOMPARE(seen.control->font().pointSizeF(), seen.pointSize);
+        }
+    }
+
+    // A window opens at the size and place it had when last hidden, in this
+    // run or an earlier one; without a memory given, at its working size.
+    void windowsRememberTheirSizeAndPlace()
+    {
+        QTemporaryDir dir;
+        QSettings memory(dir.filePath(QStringLiteral("gestrum.conf")), QSettings::IniFormat);
+        WorkingWindow::rememberPlacesIn(&memory);
+        const QRect left(QPoint(40, 30), QSize(900, 700));
+        {
+            Program earlierRun;
+            WorkingWindow *w = earlierRun.window(WindowId::Ledger);
+            w->show();
+            w->setGeometry(left);
+            QCoreApplication::processEvents();
+            w->hide();
+        }
+        {
+            Program laterRun;
+            WorkingWindow *w = laterRun.window(WindowId::Ledger);
+            QCOMPARE(w->geometry(), left);
+            QVERIFY(laterRun.window(WindowId::Studio)->geometry() != left);
+        }
+        WorkingWindow::rememberPlacesIn(nullptr);
+        Program unremembered;
+        QVERIFY(unremembered.window(WindowId::Ledger)->geometry() != left);
     }
 
     void aiutoShowsTheInLineHelp()

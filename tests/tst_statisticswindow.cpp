@@ -52,7 +52,9 @@ private slots:
         QTest::mouseClick(forward, Qt::LeftButton);
         QWidget *window = p.statistics();
         QVERIFY(window->isVisible());
-        QCOMPARE(window->windowTitle(), QStringLiteral("Gestrum: statistiche e stampe"));
+        // the window's name, then the data folder open
+        QCOMPARE(window->windowTitle().section(QStringLiteral(" \u2014 "), 0, 0),
+                 QStringLiteral("Gestrum: statistiche e stampe"));
         QCOMPARE(p.in<QAction>("stampa")->text(), QStringLiteral("S&tampa risultati della richiesta"));
         QCOMPARE(p.in<QComboBox>("t_0")->currentText(), QStringLiteral("gennaio"));
         QCOMPARE(p.in<QComboBox>("t_1")->currentText(), QStringLiteral("dicembre"));

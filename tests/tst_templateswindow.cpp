@@ -60,7 +60,8 @@ private slots:
     {
         Program p;
         QVERIFY(p.window()->isVisible());
-        QCOMPARE(p.window()->windowTitle(),
+        // the window's name, then the data folder open
+        QCOMPARE(p.window()->windowTitle().section(QStringLiteral(" \u2014 "), 0, 0),
                  QStringLiteral("Gestrum: modelli per il professionista"));
         QListWidget *homes = p.in<QListWidget>(QStringLiteral("List1"));
         QListWidget *studio = p.in<QListWidget>(QStringLiteral("List2"));

@@ -22,7 +22,10 @@ ApplicationShell::~ApplicationShell() = default;
 
 void ApplicationShell::start()
 {
-    m_music.open(m_workspace.dataFolder().filePath(MusicPlayer::splashMusicFileName()));
+    const QString name = MusicPlayer::splashMusicFileName();
+    m_music.open(m_workspace.dataFolder().exists(name) || m_programTune.isEmpty()
+                     ? m_workspace.dataFolder().filePath(name)
+                     : m_programTune);
     m_music.play();
     m_splash->show();
     m_splash->raise();

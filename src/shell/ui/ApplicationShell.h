@@ -21,6 +21,8 @@ public:
     ~ApplicationShell() override;
 
     SplashWindow *splash() const { return m_splash.get(); }
+    // The program's own tune, played when the data folder has no music.
+    void setProgramTune(const QString &filePath) { m_programTune = filePath; }
     void start();
 
 signals:
@@ -37,4 +39,5 @@ private:
     WindowManager &m_windows;
     MusicPlayer &m_music;
     std::unique_ptr<SplashWindow> m_splash;
+    QString m_programTune;
 };

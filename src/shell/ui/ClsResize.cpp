@@ -85,6 +85,22 @@ QList<QWidget *> containersIn(QWidget *widget)
     return containers;
 }
 
+QFont scaledFont(const QFont &font, double ratio)
+{
+    QFont scaled = font;
+    if (font.pointSizeF() > 0)
+        scaled.setPointSizeF(font.pointSizeF() * ratio);
+    else if (font.pixelSize() > 0)
+        scaled.setPixelSize(std::max(1, qRound(font.pixelSize() * ratio)));
+    return scaled;
+}
+
+void setFontIfChanged(QWidget *widget, const QFont &font)
+{
+    if (widget->font() != font)
+        widget->setFont(font);
+}
+
 } // namespace
 
 ClsResize::ClsResize(QObject *parent) : QObject(parent) {}
@@ -106,6 +122,7 @@ void ClsResize::ReInitialise()
         return;
     m_recordedWidth = m_source->width();
     m_recordedHeight = m_source->height();
+    m_sourceFont = m_source->font();
     m_records.clear();
     collect(m_source);
     m_needsRecording = false;
@@ -120,6 +137,7 @@ void ClsResize::collect(QWidget *parent)
         if (!placedByLayout(widget)) {
             const QRect g = widget->geometry();
             Record record{widget, isLine(widget), g.x(), g.y(), g.width(), g.height()};
+            record.font = widget->font();
             if (record.line) {
                 record.c = g.x() + g.width();
                 record.d = g.y() + g.height();
@@ -177,9 +195,12 @@ void ClsResize::ResizeControls()
     const double rx = double(m_source->width()) / m_recordedWidth;
     const double ry = double(m_source->height()) / m_recordedHeight;
 
+    const double textRatio = std::min(rx, ry);
+
     const bool drawing = m_source->updatesEnabled();
     if (drawing)
         m_source->setUpdatesEnabled(false);
+    setFontIfChanged(m_source, scaledFont(m_sourceFont, textRatio));
     for (const Record &record : std::as_const(m_records)) {
         QWidget *control = record.control;
         if (!control)
@@ -197,6 +218,9 @@ void ClsResize::ResizeControls()
             const int d = follow.height ? qRound(record.d * ry) : now.height();
             control->setGeometry(a, b, c, d);
         }
+        // Every control's own: one with a style sheet does not follow its
+        // parent's font.
+        setFontIfChanged(control, scaledFont(record.font, textRatio));
     }
     if (drawing)
         m_source->setUpdatesEnabled(true);

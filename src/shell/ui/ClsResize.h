@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -35,6 +36,10 @@ class QWidget;
 // L (left or x1), T (top or y1), W (width or x2) and H (height or y2), in any
 // case and with any separators; an empty tag, or one not beginning with "@",
 // counts as all four. So "@L,T" moves a control without stretching it.
+//
+// Text follows the window too: the window's font and every control's font
+// are recorded with the geometry and scaled by the smaller of the two
+// ratios, so captions grow and shrink with their controls and still fit.
 class ClsResize : public QObject
 {
     Q_OBJECT
@@ -79,6 +84,7 @@ private:
         int b = 0;
         int c = 0;
         int d = 0;
+        QFont font{};
     };
 
     void collect(QWidget *parent);
@@ -89,5 +95,6 @@ private:
     int m_recordedWidth = 0;
     int m_recordedHeight = 0;
     QList<Record> m_records;
+    QFont m_sourceFont;
     bool m_needsRecording = true;
 };

@@ -2,6 +2,7 @@
 
 #include "shell/Dialogs.h"
 #include "shell/RegistryGate.h"
+#include "shell/StartFolder.h"
 #include "shell/Workspace.h"
 #include "shell/ui/CanvasControls.h"
 #include "shell/ui/ClsResize.h"
@@ -9,18 +10,27 @@
 #include "shell/ui/WindowManager.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QHideEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QSettings>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 WorkingWindow::WorkingWindow(WindowManager &manager, WindowId id, QWidget *parent)
     : QMainWindow(parent), m_manager(manager), m_id(id)
 {
     setObjectName(spec().objectName);
-    setWindowTitle(spec().title);
+    // The title bar also tells which studio's data folder is open.
+    setWindowTitle(QStringLiteral("%1 \u2014 %2")
+                       .arg(spec().title,
+                            StartFolder::shown(workspace().dataFolder().path(), QDir::homePath())));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     m_canvas = new QWidget(this);
@@ -185,14 +195,72 @@ void WorkingWindow::finishLayout()
     buildToolbar();
     m_resize = new ClsResize(this);
     m_resize->setSourceForm(m_canvas);
+    takeWorkingSize();
+    refreshActions();
+}
+
+namespace {
+
+QSettings *placeMemory = nullptr;
+
+QString placeKey(const QString &window)
+{
+    return QStringLiteral("finestre/") + window;
+}
+
+} // namespace
+
+void WorkingWindow::rememberPlacesIn(QSettings *settings)
+{
+    placeMemory = settings;
+}
+
+// The window opens where the user left it; the first time, at its design
+// proportions as large as three quarters of the screen allow (never smaller
+// than designed), centred. Its controls and their text follow its size.
+void WorkingWindow::takeWorkingSize()
+{
+    m_menuFont = menuBar()->font();
+    m_designMenuHeight = menuBar()->sizeHint().height();
+    m_toolbarHeight = findChild<QToolBar *>()->sizeHint().height();
     m_resize->SizeFormToScreen(75);
-    resize(designWidth, designHeight + menuBar()->sizeHint().height() +
-                            findChild<QToolBar *>()->sizeHint().height());
+    if (placeMemory && restoreGeometry(placeMemory->value(placeKey(objectName())).toByteArray()))
+        return;
+    const double scale = std::max(1.0, textRatio());
+    resize(qRound(designWidth * scale),
+           qRound((designHeight + m_designMenuHeight) * scale) + m_toolbarHeight);
     if (const QScreen *screen = this->screen()) {
         const QRect available = screen->availableGeometry();
         move(available.center() - rect().center());
     }
-    refreshActions();
+}
+
+// How much larger than designed the window is: the canvas and the menu bar
+// grow by this ratio, the toolbar keeps its height. Taken from the window's
+// whole size, so the taller menu bar does not feed back into it.
+double WorkingWindow::textRatio() const
+{
+    return std::min(double(width()) / designWidth,
+                    double(height() - m_toolbarHeight) / (designHeight + m_designMenuHeight));
+}
+
+// The menus' text follows the window as the canvas's does.
+void WorkingWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_designMenuHeight <= 0 || m_menuFont.pointSizeF() <= 0)
+        return;
+    QFont font = m_menuFont;
+    font.setPointSizeF(m_menuFont.pointSizeF() * std::max(textRatio(), 0.5));
+    if (menuBar()->font() != font)
+        menuBar()->setFont(font);
+}
+
+void WorkingWindow::hideEvent(QHideEvent *event)
+{
+    if (placeMemory && !event->spontaneous())
+        placeMemory->setValue(placeKey(objectName()), saveGeometry());
+    QMainWindow::hideEvent(event);
 }
 
 void WorkingWindow::closeEvent(QCloseEvent *event)

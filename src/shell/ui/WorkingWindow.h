@@ -2,6 +2,7 @@
 
 #include "shell/FrameTable.h"
 
+#include <QFont>
 #include <QHash>
 #include <QMainWindow>
 
@@ -12,6 +13,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QSettings;
 class Workspace;
 class WindowManager;
 
@@ -50,6 +52,10 @@ public:
     // the window is constructed, so that its own overrides take part.
     void finishLayout();
 
+    // Where each window's size and place are kept between runs (the program
+    // gives its settings; none, as in tests, keeps nothing).
+    static void rememberPlacesIn(QSettings *settings);
+
 protected:
     // Gives an entry of the frame what it does in this window; the entry is
     // enabled from then on. Entries a window does not take are the frame's
@@ -65,6 +71,8 @@ protected:
     // Fills the File menu's print entry; by default one entry as the frame
     // table names it.
     virtual void buildPrintMenu(QMenu *fileMenu);
+    void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
     // Closing the window unloads it.
     void closeEvent(QCloseEvent *event) override;
@@ -87,6 +95,8 @@ private:
     void openWindow(WindowId target);
     void ownEntry();
     void showOwnGuide();
+    void takeWorkingSize();
+    double textRatio() const;
 
     WindowManager &m_manager;
     WindowId m_id;
@@ -99,4 +109,9 @@ private:
     QHash<int, std::function<void()>> m_ownEntries;
     QList<QPair<QAction *, FrameAction>> m_toolbarActions;
     ClsResize *m_resize = nullptr;
+    // The menu bar's design font and height, which the menus' text grows
+    // from, and the toolbar's height, which stays.
+    QFont m_menuFont;
+    int m_designMenuHeight = 0;
+    int m_toolbarHeight = 0;
 };
