@@ -93,6 +93,9 @@ ArchiveWindow::ArchiveWindow(WindowManager &manager, RegistryModel &registry)
     : WorkingWindow(manager, WindowId::Archive),
       m_model(std::make_unique<ArchiveModel>(workspace(), registry))
 {
+    setOwnEntry(FrameAction::FilePrint, [this] { m_model->print(); });
+    setOwnEntry(FrameAction::ToolbarPrint, [this] { m_model->print(); });
+    setOwnEntry(FrameAction::EditClear, [this] { m_model->clear(); });
     build();
     connect(m_model.get(), &ArchiveModel::changed, this, &ArchiveWindow::refresh);
     BusyCursor::follow(m_model.get(), &ArchiveModel::busyChanged);
@@ -115,11 +118,11 @@ void ArchiveWindow::build()
     m_year->setToolTip(QStringLiteral("cliccare per cambiare l'anno"));
     connect(m_year, &QScrollBar::valueChanged, this, [this](int year) { m_model->setYear(year); });
 
-    m_rows = new RowGrid(frame, gridColumns(),
-                         {rowTop, rowStep, rowHeight, ArchiveModel::visibleRows,
-                          QStringLiteral("VScroll1"),
-                          QRect(612, rowTop, 14, (ArchiveModel::visibleRows - 1) * rowStep + rowHeight),
-                          ArchiveModel::maxScroll()});
+    m_rows = new RowGrid(
+        frame, gridColumns(),
+        {rowTop, rowStep, rowHeight, ArchiveModel::visibleRows, QStringLiteral("VScroll1"),
+         QRect(612, rowTop, 14, (ArchiveModel::visibleRows - 1) * rowStep + rowHeight),
+         ArchiveModel::maxScroll()});
     connect(m_rows, &RowGrid::scrolled, this,
             [this](int position) { m_model->setScrollPosition(position); });
 
@@ -154,15 +157,14 @@ void ArchiveWindow::build()
         const int top = summaryTop + 22 * (i + 1);
         label(frame, CanvasControls::indexed(QStringLiteral("ris"), i + 1), captions.at(i),
               QRect(6, top, 150, 18), captionStyle, tooltips.at(i));
-        QLabel *value = label(frame, CanvasControls::indexed(QStringLiteral("r"), i + 1), QString(),
-                              QRect(158, top, 100, 18),
-                              CanvasControls::captionStyle(CanvasControls::lightCyan()),
-                              tooltips.at(i));
+        QLabel *value =
+            label(frame, CanvasControls::indexed(QStringLiteral("r"), i + 1), QString(),
+                  QRect(158, top, 100, 18),
+                  CanvasControls::captionStyle(CanvasControls::lightCyan()), tooltips.at(i));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_summary.append(value);
     }
-    m_comment = label(frame, QStringLiteral("commento"), QString(),
-                      QRect(280, summaryTop, 340, 18),
+    m_comment = label(frame, QStringLiteral("commento"), QString(), QRect(280, summaryTop, 340, 18),
                       CanvasControls::captionStyle(CanvasControls::lightCyan()));
 
     connect(CanvasControls::button(canvas(), QStringLiteral("stampa"), QStringLiteral("&Stampa"),
@@ -175,28 +177,6 @@ void ArchiveWindow::open()
 {
     m_model->open();
     WorkingWindow::open();
-}
-
-bool ArchiveWindow::handle(FrameAction id)
-{
-    switch (id) {
-    case FrameAction::FilePrint:
-    case FrameAction::ToolbarPrint:
-        m_model->print();
-        return true;
-    case FrameAction::EditClear:
-        m_model->clear();
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool ArchiveWindow::isEnabled(FrameAction id) const
-{
-    if (id == FrameAction::FilePrint || id == FrameAction::ToolbarPrint || id == FrameAction::EditClear)
-        return true;
-    return WorkingWindow::isEnabled(id);
 }
 
 QStringList ArchiveWindow::inlineHelp() const

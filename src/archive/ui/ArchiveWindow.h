@@ -28,8 +28,6 @@ public:
     void open() override;
 
 protected:
-    bool handle(FrameAction id) override;
-    bool isEnabled(FrameAction id) const override;
     QStringList inlineHelp() const override;
 
 private:

@@ -82,8 +82,8 @@ QString cell(const QList<IssuedInvoice> &list, int q, int column)
     if (q > list.size())
         return {};
     const IssuedInvoice &e = list.at(q - 1);
-    const QString texts[] = {e.customer, e.date, e.number,      e.total,
-                             e.taxable,  e.expenses, e.fund, e.vat, e.withholding};
+    const QString texts[] = {e.customer, e.date, e.number, e.total,      e.taxable,
+                             e.expenses, e.fund, e.vat,    e.withholding};
     return column <= 9 ? texts[column - 1] : QString::number(e.rounding);
 }
 
@@ -92,8 +92,8 @@ QString cell(const QList<PaidInvoice> &list, int q, int column)
     if (q > list.size())
         return {};
     const PaidInvoice &e = list.at(q - 1);
-    const QString texts[] = {e.supplier,   e.date, e.type, e.total,      e.taxable,
-                             e.nonTaxable, e.vat,  e.withholding};
+    const QString texts[] = {e.supplier, e.date,       e.type, e.total,
+                             e.taxable,  e.nonTaxable, e.vat,  e.withholding};
     if (column <= 8)
         return texts[column - 1];
     return e.rounding ? QString::number(*e.rounding) : QString();
@@ -105,6 +105,8 @@ InvoiceRegisterWindow::InvoiceRegisterWindow(WindowManager &manager, RegistryMod
     : WorkingWindow(manager, WindowId::Invoices),
       m_model(std::make_unique<InvoiceRegisterModel>(workspace(), registry))
 {
+    setOwnEntry(FrameAction::FilePrint, [this] { m_model->print(); });
+    setOwnEntry(FrameAction::ToolbarPrint, [this] { m_model->print(); });
     buildTable(Table::Issued);
     buildTable(Table::Paid);
     buildCommands();
@@ -126,22 +128,23 @@ void InvoiceRegisterWindow::buildTable(Table table)
     v.frame->setGeometry(issued ? QRect(4, 0, 632, 192) : QRect(4, 194, 632, 170));
     QWidget *frame = v.frame;
 
-    v.year = CanvasControls::scrollBar(frame, issued ? QStringLiteral("scrolla1")
-                                                     : QStringLiteral("scrolla2"),
-                                       QRect(176, 1, 56, 13), 1, false);
+    v.year = CanvasControls::scrollBar(
+        frame, issued ? QStringLiteral("scrolla1") : QStringLiteral("scrolla2"),
+        QRect(176, 1, 56, 13), 1, false);
     v.year->setRange(YearRange::first, YearRange::last());
     v.year->setToolTip(QStringLiteral("cliccare per cambiare l'anno"));
     connect(v.year, &QScrollBar::valueChanged, this,
             [this, table](int year) { m_model->setYear(table, year); });
 
-    const QList<GridColumn> columns = issued ? gridColumns(issuedColumns) : gridColumns(paidColumns);
+    const QList<GridColumn> columns =
+        issued ? gridColumns(issuedColumns) : gridColumns(paidColumns);
     const int count = int(columns.size());
-    v.rows = new RowGrid(frame, columns,
-                         {rowTop, rowStep, rowHeight, InvoiceRegisterModel::visibleRows,
-                          issued ? QStringLiteral("VScroll1") : QStringLiteral("VScroll2"),
-                          QRect(608, rowTop, 14,
-                                (InvoiceRegisterModel::visibleRows - 1) * rowStep + rowHeight),
-                          InvoiceRegisterModel::maxScroll(table)});
+    v.rows = new RowGrid(
+        frame, columns,
+        {rowTop, rowStep, rowHeight, InvoiceRegisterModel::visibleRows,
+         issued ? QStringLiteral("VScroll1") : QStringLiteral("VScroll2"),
+         QRect(608, rowTop, 14, (InvoiceRegisterModel::visibleRows - 1) * rowStep + rowHeight),
+         InvoiceRegisterModel::maxScroll(table)});
     connect(v.rows, &RowGrid::scrolled, this,
             [this, table](int position) { m_model->setScrollPosition(table, position); });
     const QString headerStyle = CanvasControls::captionStyle(CanvasControls::paleYellow());
@@ -150,10 +153,10 @@ void InvoiceRegisterWindow::buildTable(Table table)
     int firstAmount = 0;
     for (int c = 0; c < count; ++c) {
         const Column &column = issued ? issuedColumns[c] : paidColumns[c];
-        QLabel *header = label(frame, QStringLiteral("lbl") + QString::fromUtf8(column.cells),
-                               QString::fromUtf8(column.header),
-                               v.rows->columnRect(c, headerTop, headerHeight), headerStyle,
-                               QString::fromUtf8(column.tooltip));
+        QLabel *header =
+            label(frame, QStringLiteral("lbl") + QString::fromUtf8(column.cells),
+                  QString::fromUtf8(column.header), v.rows->columnRect(c, headerTop, headerHeight),
+                  headerStyle, QString::fromUtf8(column.tooltip));
         header->setWordWrap(true);
         header->setFont(small);
         if (column.amount) {
@@ -163,8 +166,9 @@ void InvoiceRegisterWindow::buildTable(Table table)
         }
     }
 
-    const QString totalsTip = issued ? QStringLiteral("il totale degli importi percepiti e registrati")
-                                     : QStringLiteral("il totale degli importi spesi e registrati");
+    const QString totalsTip = issued
+                                  ? QStringLiteral("il totale degli importi percepiti e registrati")
+                                  : QStringLiteral("il totale degli importi spesi e registrati");
     label(frame, issued ? QStringLiteral("lbltotali1") : QStringLiteral("lbltotali2"),
           QStringLiteral("totali euro"),
           v.rows->columnRect(firstAmount - 2, totalsTop, rowHeight)
@@ -214,25 +218,6 @@ void InvoiceRegisterWindow::open()
 {
     m_model->open();
     WorkingWindow::open();
-}
-
-bool InvoiceRegisterWindow::handle(FrameAction id)
-{
-    switch (id) {
-    case FrameAction::FilePrint:
-    case FrameAction::ToolbarPrint:
-        m_model->print();
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool InvoiceRegisterWindow::isEnabled(FrameAction id) const
-{
-    if (id == FrameAction::FilePrint || id == FrameAction::ToolbarPrint)
-        return true;
-    return WorkingWindow::isEnabled(id);
 }
 
 QStringList InvoiceRegisterWindow::inlineHelp() const

@@ -113,6 +113,10 @@ std::array<QWidget *, 5> buildParts(QWidget *frame, const std::array<PartControl
 LetterBookWindow::LetterBookWindow(WindowManager &manager, LetterBookModel &model)
     : WorkingWindow(manager, WindowId::Letters), m_model(model)
 {
+    setOwnEntry(FrameAction::FileSave, [this] { m_model.store(); });
+    setOwnEntry(FrameAction::ToolbarPrint, [this] { m_model.printNew(); });
+    setOwnEntry(FrameAction::EditCheck, [this] { m_model.check(); });
+    setOwnEntry(FrameAction::EditClear, [this] { m_model.clear(); });
     buildStored();
     buildNew();
     connect(&m_model, &LetterBookModel::changed, this, &LetterBookWindow::refresh);
@@ -209,39 +213,6 @@ void LetterBookWindow::refresh()
         showPart(m_new[p], LetterBookModel::part(m_model.newLetter(), Part(p)));
     }
     passo()->setText(m_model.stepHint());
-}
-
-bool LetterBookWindow::handle(FrameAction id)
-{
-    switch (id) {
-    case FrameAction::FileSave:
-        m_model.store();
-        return true;
-    case FrameAction::ToolbarPrint:
-        m_model.printNew();
-        return true;
-    case FrameAction::EditCheck:
-        m_model.check();
-        return true;
-    case FrameAction::EditClear:
-        m_model.clear();
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool LetterBookWindow::isEnabled(FrameAction id) const
-{
-    switch (id) {
-    case FrameAction::FileSave:
-    case FrameAction::ToolbarPrint:
-    case FrameAction::EditCheck:
-    case FrameAction::EditClear:
-        return true;
-    default:
-        return WorkingWindow::isEnabled(id);
-    }
 }
 
 QStringList LetterBookWindow::inlineHelp() const

@@ -24,8 +24,6 @@ public:
     void open() override;
 
 protected:
-    bool handle(FrameAction id) override;
-    bool isEnabled(FrameAction id) const override;
     QStringList inlineHelp() const override;
     void buildPrintMenu(QMenu *fileMenu) override;
 

@@ -23,6 +23,8 @@ static MaximStore builtInMaxims()
 MaximsWindow::MaximsWindow(WindowManager &manager)
     : WorkingWindow(manager, WindowId::Maxims), m_model(manager.workspace(), builtInMaxims())
 {
+    setOwnEntry(FrameAction::FilePrint, [this] { m_model.printShown(); });
+    setOwnEntry(FrameAction::ToolbarPrint, [this] { m_model.printShown(); });
     using CanvasControls::label;
     const QString yellow = CanvasControls::captionStyle(CanvasControls::intenseYellow());
 
@@ -93,25 +95,6 @@ void MaximsWindow::refresh()
     if (m_text->toPlainText() != m_model.shownText())
         m_text->setPlainText(m_model.shownText());
     showStepHint(m_model.stepHint());
-}
-
-bool MaximsWindow::handle(FrameAction id)
-{
-    switch (id) {
-    case FrameAction::FilePrint:
-    case FrameAction::ToolbarPrint:
-        m_model.printShown();
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool MaximsWindow::isEnabled(FrameAction id) const
-{
-    if (id == FrameAction::FilePrint || id == FrameAction::ToolbarPrint)
-        return true;
-    return WorkingWindow::isEnabled(id);
 }
 
 QStringList MaximsWindow::inlineHelp() const

@@ -20,8 +20,6 @@ public:
     MaximsModel &model() { return m_model; }
 
 protected:
-    bool handle(FrameAction id) override;
-    bool isEnabled(FrameAction id) const override;
     QStringList inlineHelp() const override;
     void buildPrintMenu(QMenu *fileMenu) override;
 

@@ -22,6 +22,9 @@ const QString chooseTip = QStringLiteral("scegli il modello da visualizzare");
 TemplatesWindow::TemplatesWindow(WindowManager &manager, TemplatesModel &model)
     : WorkingWindow(manager, WindowId::Templates), m_model(model)
 {
+    setOwnEntry(FrameAction::FilePrint, [this] { m_model.exportShown(); });
+    setOwnEntry(FrameAction::ToolbarPrint, [this] { m_model.exportShown(); });
+    setOwnEntry(FrameAction::AiutoButton, [this] { m_model.showAid(); });
     QLabel *heading =
         label(canvas(), QStringLiteral("Label1"), QStringLiteral("Modelli per il professionista"),
               QRect(6, 2, 628, 22), QStringLiteral("font-weight: bold;"));
@@ -81,28 +84,6 @@ void TemplatesWindow::refresh()
     if (m_text->toPlainText() != shown)
         m_text->setPlainText(shown);
     showStepHint(m_model.stepHint());
-}
-
-bool TemplatesWindow::handle(FrameAction id)
-{
-    switch (id) {
-    case FrameAction::FilePrint:
-    case FrameAction::ToolbarPrint:
-        m_model.exportShown();
-        return true;
-    case FrameAction::AiutoButton:
-        m_model.showAid();
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool TemplatesWindow::isEnabled(FrameAction id) const
-{
-    if (id == FrameAction::FilePrint || id == FrameAction::ToolbarPrint)
-        return true;
-    return WorkingWindow::isEnabled(id);
 }
 
 QStringList TemplatesWindow::inlineHelp() const

@@ -18,8 +18,6 @@ public:
     TemplatesWindow(WindowManager &manager, TemplatesModel &model);
 
 protected:
-    bool handle(FrameAction id) override;
-    bool isEnabled(FrameAction id) const override;
     QStringList inlineHelp() const override;
 
 private:

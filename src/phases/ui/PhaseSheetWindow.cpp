@@ -67,6 +67,10 @@ QList<GridColumn> columns()
 PhaseSheetWindow::PhaseSheetWindow(WindowManager &manager, PhaseSheetModel &model)
     : WorkingWindow(manager, WindowId::Phases), m_model(model)
 {
+    setOwnEntry(FrameAction::FileSave, [this] { m_model.save(); });
+    setOwnEntry(FrameAction::FilePrint, [this] { m_model.print(); });
+    setOwnEntry(FrameAction::ToolbarPrint, [this] { m_model.print(); });
+    setOwnEntry(FrameAction::EditClear, [this] { m_model.clear(); });
     m_frame = new QGroupBox(QStringLiteral("gestione delle fasi lavorative"), canvas());
     m_frame->setObjectName(QStringLiteral("Frame1"));
     m_frame->setGeometry(4, 0, 632, 368);
@@ -197,37 +201,6 @@ void PhaseSheetWindow::refresh()
     CanvasControls::markReadable(m_costh, PhaseSheetModel::isReadable(m_model.hourlyCost()));
     m_att->setText(totals.att);
     passo()->setText(m_model.stepHint());
-}
-
-bool PhaseSheetWindow::handle(FrameAction id)
-{
-    switch (id) {
-    case FrameAction::FileSave:
-        m_model.save();
-        return true;
-    case FrameAction::FilePrint:
-    case FrameAction::ToolbarPrint:
-        m_model.print();
-        return true;
-    case FrameAction::EditClear:
-        m_model.clear();
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool PhaseSheetWindow::isEnabled(FrameAction id) const
-{
-    switch (id) {
-    case FrameAction::FileSave:
-    case FrameAction::FilePrint:
-    case FrameAction::ToolbarPrint:
-    case FrameAction::EditClear:
-        return true;
-    default:
-        return WorkingWindow::isEnabled(id);
-    }
 }
 
 QStringList PhaseSheetWindow::inlineHelp() const

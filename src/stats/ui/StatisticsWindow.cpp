@@ -57,6 +57,8 @@ StatisticsWindow::StatisticsWindow(WindowManager &manager, RegistryModel &regist
     : WorkingWindow(manager, WindowId::Statistics),
       m_model(std::make_unique<StatisticsModel>(workspace(), registry))
 {
+    setOwnEntry(FrameAction::FilePrint, [this] { m_model->printResult(); });
+    setOwnEntry(FrameAction::ToolbarPrint, [this] { m_model->printResult(); });
     buildOptions();
     buildPeriod();
     buildTexts();
@@ -177,22 +179,6 @@ void StatisticsWindow::showBusy(bool busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
-}
-
-bool StatisticsWindow::handle(FrameAction id)
-{
-    if (id == FrameAction::FilePrint || id == FrameAction::ToolbarPrint) {
-        m_model->printResult();
-        return true;
-    }
-    return false;
-}
-
-bool StatisticsWindow::isEnabled(FrameAction id) const
-{
-    if (id == FrameAction::FilePrint || id == FrameAction::ToolbarPrint)
-        return true;
-    return WorkingWindow::isEnabled(id);
 }
 
 QStringList StatisticsWindow::inlineHelp() const

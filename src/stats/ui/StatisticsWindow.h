@@ -26,8 +26,6 @@ public:
     StatisticsModel &model() const { return *m_model; }
 
 protected:
-    bool handle(FrameAction id) override;
-    bool isEnabled(FrameAction id) const override;
     QStringList inlineHelp() const override;
 
 private:
