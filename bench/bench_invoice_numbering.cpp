@@ -21,9 +21,9 @@
 #include "accounts/InvoiceNumbering.h"
 #include "accounts/InvoiceProcedure.h"
 #include "accounts/LedgerModel.h"
+#include "app/Session.h"
 #include "registry/RegistryModel.h"
 #include "registry/RegistryWalk.h"
-#include "app/Session.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -64,12 +64,16 @@ struct Run
         InvoiceProcedure(session, session.registry(), ledger).issue(row);
         number = ledger.incomeRow(row).nf;
     }
-    int countIssued() { return InvoiceNumbering(session, session.registry()).countIssued(invoicedYear); }
+    int countIssued()
+    {
+        return InvoiceNumbering(session, session.registry()).countIssued(invoicedYear);
+    }
     int walkAllCards()
     {
         int cards = 0;
-        RegistryWalk(session, session.registry()).walk(NameKind::Customer, RegistryWalk::Cards::All,
-                                   [&](const RegistryWalk::Visit &) { ++cards; });
+        RegistryWalk(session, session.registry())
+            .walk(NameKind::Customer, RegistryWalk::Cards::All,
+                  [&](const RegistryWalk::Visit &) { ++cards; });
         return cards;
     }
 

@@ -7,12 +7,12 @@
 
 #include "BenchSupport.h"
 
+#include "app/Session.h"
 #include "docout/DocumentComposer.h"
 #include "docout/DocxWriter.h"
 #include "registry/RegistryModel.h"
 #include "registry/RegistryPrints.h"
 #include "settings/StudioSettingsModel.h"
-#include "app/Session.h"
 #include "store/DataFolder.h"
 #include "store/NameList.h"
 #include "store/RegistryFiles.h"

@@ -46,8 +46,8 @@ double bestMs(int repeat, const std::function<void()> &work)
 // The files a walk reads: each name's contact card, its job cards (up to the
 // first without fee, that one included, or every existing one) and, for
 // every card visited, the ledger file named by `ledger`.
-QStringList filesRead(const DataFolder &folder, const NameList &names, NameKind kind,
-                      bool allCards, const std::function<QString(const QString &)> &ledger)
+QStringList filesRead(const DataFolder &folder, const NameList &names, NameKind kind, bool allCards,
+                      const std::function<QString(const QString &)> &ledger)
 {
     QStringList files;
     for (int i = 1; i <= names.count(); ++i) {

@@ -9,9 +9,9 @@
 
 #include "BenchSupport.h"
 
-#include "registry/RegistryModel.h"
 #include "app/Session.h"
 #include "app/ui/WindowCatalogue.h"
+#include "registry/RegistryModel.h"
 #include "shell/ui/WindowManager.h"
 
 #include <QApplication>

@@ -81,8 +81,8 @@ private slots:
                                              card("d", "2")};
         QTest::newRow("folders as texts, descending")
             << folders << QList<int>{7} << QStringList{"c", "d", "b", "a"};
-        QTest::newRow("the same twice") << folders << QList<int>{7, 7}
-                                        << QStringList{"c", "d", "b", "a"};
+        QTest::newRow("the same twice")
+            << folders << QList<int>{7, 7} << QStringList{"c", "d", "b", "a"};
         const QList<ArchiveEntry> people = {
             card("a", "", "100,00", "Rossi"), card("b", "", "1.500,00", "Neri"),
             card("c", "", "900,00", "Rossi"), card("d", "", "", "Neri"),
@@ -129,8 +129,7 @@ private slots:
         QCOMPARE(a.model.cards().last()[ArchiveEntry::Type], QStringLiteral("F"));
         QCOMPARE(a.model.caption(), QStringLiteral("archivio schede dell'anno 2007"));
         QCOMPARE(a.model.comment(), QStringLiteral("dati archiviati relativi a tutto l'anno 2007"));
-        QCOMPARE(a.model.summary(),
-                 (QStringList{"2", "1", "5.200,00", "300,00", "4.900,00"}));
+        QCOMPARE(a.model.summary(), (QStringList{"2", "1", "5.200,00", "300,00", "4.900,00"}));
         QCOMPARE(a.model.stepHint(), ArchiveModel::idleHint());
     }
 
@@ -220,10 +219,9 @@ private slots:
 
     void theListStopsAtItsLimit()
     {
-        const QList<ArchiveEntry> cards = {card("a", "", "", "", "01/01/09"),
-                                           card("b", "", "", "", "01/01/08"),
-                                           card("c", "", "", "", "05/05/09"),
-                                           card("d", "", "", "", "06/06/09")};
+        const QList<ArchiveEntry> cards = {
+            card("a", "", "", "", "01/01/09"), card("b", "", "", "", "01/01/08"),
+            card("c", "", "", "", "05/05/09"), card("d", "", "", "", "06/06/09")};
         bool more = false;
         QCOMPARE(names(ArchiveGathering::yearOf(cards, 2009, 2, more)), (QStringList{"a", "c"}));
         QVERIFY(more);
@@ -243,13 +241,12 @@ private slots:
         QCOMPARE(docx.tables.size(), 2);
         const QList<QStringList> cards = docx.tables[0].texts();
         QCOMPARE(cards.size(), 7);
-        QCOMPARE(cards[0],
-                 (QStringList{"n.d'ordine", "nome", "tipo", "lavoro", "incarico", "modalità",
-                              "consegna", "onorario", "cartella", "scaffale", "ripiano",
-                              "responsabile", "collaboratore"}));
+        QCOMPARE(cards[0], (QStringList{"n.d'ordine", "nome", "tipo", "lavoro", "incarico",
+                                        "modalità", "consegna", "onorario", "cartella", "scaffale",
+                                        "ripiano", "responsabile", "collaboratore"}));
         QCOMPARE(cards[1], (QStringList{"1", "Bianchi Anna", "cliente", "certificato di agibilità",
-                                        "01/02/07", "lettera", "15/03/07", "800,00", "12", "A",
-                                        "2", "ing. Neri", ""}));
+                                        "01/02/07", "lettera", "15/03/07", "800,00", "12", "A", "2",
+                                        "ing. Neri", ""}));
         QCOMPARE(cards[6][2], QStringLiteral("fornitore"));
         QCOMPARE(docx.tables[0].rows[1][7].alignment, QStringLiteral("right"));
         const QList<QStringList> summary = docx.tables[1].texts();

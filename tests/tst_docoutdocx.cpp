@@ -13,7 +13,6 @@
 
 namespace {
 
-
 // What a word processor would read from word/document.xml: the body's
 // paragraphs (a tab as "\t", a line break as "\v", a page break as "\f") and
 // every table as rows of cell texts (a cell's paragraphs joined by "\r").

@@ -370,18 +370,15 @@ private slots:
         const DataFolder &folder = session.dataFolder();
         const auto compareWithFullReaders = [&](NameKind kind) {
             int visits = 0;
-            RegistryWalk(session, session.registry()).walk(kind, RegistryWalk::Cards::All,
-                                       [&](const RegistryWalk::Visit &visit) {
-                                           ++visits;
-                                           QCOMPARE(visit.contact,
-                                                    RegistryFiles::readContactCard(
-                                                        folder, visit.nameKey)
-                                                        .value_or(CardFields{}));
-                                           QCOMPARE(visit.job.fields(), RegistryFiles::readJobCard(
-                                                                   folder, visit.cardKey,
-                                                                   visit.jobNumber)
-                                                                   .value_or(CardFields{}));
-                                       });
+            RegistryWalk(session, session.registry())
+                .walk(kind, RegistryWalk::Cards::All, [&](const RegistryWalk::Visit &visit) {
+                    ++visits;
+                    QCOMPARE(visit.contact, RegistryFiles::readContactCard(folder, visit.nameKey)
+                                                .value_or(CardFields{}));
+                    QCOMPARE(visit.job.fields(),
+                             RegistryFiles::readJobCard(folder, visit.cardKey, visit.jobNumber)
+                                 .value_or(CardFields{}));
+                });
             return visits;
         };
         QCOMPARE(InvoiceNumbering(session, session.registry()).countIssued(2007), 2);
@@ -393,13 +390,15 @@ private slots:
         QByteArray income = Fixtures::readBytes(dir(studio, bianchi));
         income.replace("5/06", "3/07");
         Fixtures::writeBytes(dir(studio, bianchi), income);
-        CardFields job = *RegistryFiles::readJobCard(folder, QStringLiteral("Rezev Uroze-schedaC"), 3);
+        CardFields job =
+            *RegistryFiles::readJobCard(folder, QStringLiteral("Rezev Uroze-schedaC"), 3);
         job[RegistryModel::Onor] = QStringLiteral("10,00");
         const QStringList fields(job.cbegin(), job.cend());
         Fixtures::writeBytes(
             dir(studio, QStringLiteral("Gestrum-Rezev Uroze-schedaC 3")),
             Cp1252::encode(u'"' + fields.join(QStringLiteral("\",\"")) + QStringLiteral("\"\r\n")));
-        QCOMPARE(InvoiceNumbering(session, session.registry()).countIssued(2007), 4); // 3/07 and card 4's 7/07
+        QCOMPARE(InvoiceNumbering(session, session.registry()).countIssued(2007),
+                 4); // 3/07 and card 4's 7/07
         QCOMPARE(compareWithFullReaders(NameKind::Customer), 200);
         QCOMPARE(compareWithFullReaders(NameKind::Supplier), 100);
     }

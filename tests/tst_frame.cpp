@@ -86,24 +86,24 @@ private slots:
         QTest::addColumn<QString>("forward");
         const QString windowPrint = QStringLiteral("stampa dati finestra");
         const QString resultsPrint = QStringLiteral("stampa risultati della richiesta");
-        QTest::newRow("datistudio") << WindowId::Studio << "Gestrum: impostazioni generali"
-                                    << windowPrint << "cmdavanti";
+        QTest::newRow("datistudio")
+            << WindowId::Studio << "Gestrum: impostazioni generali" << windowPrint << "cmdavanti";
         QTest::newRow("anagrafica") << WindowId::Registry << "Gestrum: anagrafica e dati generali"
                                     << windowPrint << "cmdavanti";
         QTest::newRow("lavorative")
             << WindowId::Phases << "Gestrum: fasi lavorative" << windowPrint << QString();
-        QTest::newRow("lettere")
-            << WindowId::Letters << "Gestrum: corrispondenza" << windowPrint << QString();
-        QTest::newRow("acconti")
-            << WindowId::Ledger << "Gestrum: entrate e uscite" << windowPrint << "Command5";
-        QTest::newRow("fatture")
-            << WindowId::Invoices << "Gestrum: elenco fatture emesse" << windowPrint << QString();
-        QTest::newRow("archivio")
-            << WindowId::Archive << "Gestrum: cartelle e archivio" << windowPrint << QString();
-        QTest::newRow("statistiche") << WindowId::Statistics << "Gestrum: statistiche e stampe"
-                                     << resultsPrint << "anag";
-        QTest::newRow("massime")
-            << WindowId::Maxims << "Gestrum: massime" << resultsPrint << QString();
+        QTest::newRow("lettere") << WindowId::Letters << "Gestrum: corrispondenza" << windowPrint
+                                 << QString();
+        QTest::newRow("acconti") << WindowId::Ledger << "Gestrum: entrate e uscite" << windowPrint
+                                 << "Command5";
+        QTest::newRow("fatture") << WindowId::Invoices << "Gestrum: elenco fatture emesse"
+                                 << windowPrint << QString();
+        QTest::newRow("archivio") << WindowId::Archive << "Gestrum: cartelle e archivio"
+                                  << windowPrint << QString();
+        QTest::newRow("statistiche")
+            << WindowId::Statistics << "Gestrum: statistiche e stampe" << resultsPrint << "anag";
+        QTest::newRow("massime") << WindowId::Maxims << "Gestrum: massime" << resultsPrint
+                                 << QString();
         QTest::newRow("modelli") << WindowId::Templates << "Gestrum: modelli per il professionista"
                                  << resultsPrint << QString();
     }
@@ -201,11 +201,9 @@ private slots:
         QTest::newRow("fatture to archivio")
             << W::Invoices << W::Archive << true << QStringList{"admits 7 other"} << true << false;
         QTest::newRow("anagrafica to acconti")
-            << W::Registry << W::Ledger << true << QStringList{"admits 5 registry"} << true
-            << true;
-        QTest::newRow("anagrafica to archivio")
-            << W::Registry << W::Archive << true << QStringList{"admits 7 registry"} << true
-            << true;
+            << W::Registry << W::Ledger << true << QStringList{"admits 5 registry"} << true << true;
+        QTest::newRow("anagrafica to archivio") << W::Registry << W::Archive << true
+                                                << QStringList{"admits 7 registry"} << true << true;
     }
 
     void entriesReachEachWindowByItsRoute()

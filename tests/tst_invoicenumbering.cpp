@@ -246,11 +246,13 @@ private slots:
         QTest::newRow("expenses not a number")
             << "1220"
             << "1,2,3"
-            << "10/05/07" << "Le spese della riga n. 3 non sono un numero: correggerle.";
+            << "10/05/07"
+            << "Le spese della riga n. 3 non sono un numero: correggerle.";
         QTest::newRow("expenses above the amount")
             << "100"
             << "200"
-            << "10/05/07" << "Le spese della riga n. 3 superano l'acconto: correggerle.";
+            << "10/05/07"
+            << "Le spese della riga n. 3 superano l'acconto: correggerle.";
     }
 
     void unreadableInputsRefuseTheComputationBeforeAnyChange()
@@ -324,8 +326,7 @@ private slots:
         QCOMPARE(s.documents(), QStringList{"fattura 3-07 Rezev Uroze.docx"});
         const DocxBody body = DocxBody::ofFile(
             s.dir->filePath(QStringLiteral("documenti/fattura 3-07 Rezev Uroze.docx")));
-        QCOMPARE(body.tables.first().texts().last(),
-                 (QStringList{"totale fattura", "1.220,00"}));
+        QCOMPARE(body.tables.first().texts().last(), (QStringList{"totale fattura", "1.220,00"}));
         QCOMPARE(body.tables.first().texts().at(1).last(), QStringLiteral("996,73"));
         QCOMPARE(s.registry().contact()[RegistryModel::Nom], QStringLiteral("Rezev Uroze"));
         QCOMPARE(s.registry().jobNumber(), 1);
@@ -343,8 +344,9 @@ private slots:
                  (QStringList{"1.000,00", "0,00", "20,00", "204,00", "200,00"}));
         QCOMPARE(s.ledger().difference(LedgerModel::Table::Income, 2), std::optional<qint64>(0));
         QVERIFY(row.nf.isEmpty());
-        QCOMPARE(s.ledger().stepHint(), QStringLiteral("calcola automaticamente i dati della fattura "
-                                                    "dell'entrata n. 2 (usa il tasto 'fattura')"));
+        QCOMPARE(s.ledger().stepHint(),
+                 QStringLiteral("calcola automaticamente i dati della fattura "
+                                "dell'entrata n. 2 (usa il tasto 'fattura')"));
         QVERIFY(s.documents().isEmpty());
     }
 

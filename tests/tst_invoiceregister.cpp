@@ -31,7 +31,8 @@ QStringList numbers(const QList<IssuedInvoice> &invoices)
 // Tipografia Neri card 1 with an outgoings file.
 struct Registers : TestStudio
 {
-    Registers() : TestStudio(QStringLiteral("accounts-numbering")), model(session, session.registry())
+    Registers()
+        : TestStudio(QStringLiteral("accounts-numbering")), model(session, session.registry())
     {
         session.registry().load();
     }
@@ -80,10 +81,14 @@ private slots:
         QTest::addColumn<QString>("date");
         QTest::addColumn<int>("year");
         QTest::addColumn<bool>("paid");
-        QTest::newRow("15/01/05 in 2005") << "FT 3" << "15/01/05" << 2005 << true;
-        QTest::newRow("15/01/05 not in 2006") << "FT 3" << "15/01/05" << 2006 << false;
-        QTest::newRow("no purchase-invoice number") << "" << "15/01/05" << 2005 << false;
-        QTest::newRow("no date") << "FT 3" << "" << 2000 << false;
+        QTest::newRow("15/01/05 in 2005") << "FT 3"
+                                          << "15/01/05" << 2005 << true;
+        QTest::newRow("15/01/05 not in 2006") << "FT 3"
+                                              << "15/01/05" << 2006 << false;
+        QTest::newRow("no purchase-invoice number") << ""
+                                                    << "15/01/05" << 2005 << false;
+        QTest::newRow("no date") << "FT 3"
+                                 << "" << 2000 << false;
     }
     void paidYear()
     {
@@ -103,8 +108,8 @@ private slots:
         QTest::newRow("exact") << "1.220,00" << QStringList{"996,73", "0,00", "19,94", "203,33"}
                                << qint64(0);
         QTest::newRow("one cent") << "100,00" << QStringList{"81,96", "18,03"} << qint64(1);
-        QTest::newRow("empty parts count 0") << "12,50" << QStringList{"", "", "12,50"}
-                                             << qint64(0);
+        QTest::newRow("empty parts count 0")
+            << "12,50" << QStringList{"", "", "12,50"} << qint64(0);
         QTest::newRow("half a cent up") << "10,005" << QStringList{"10,00"} << qint64(1);
         QTest::newRow("minus half a cent up") << "9,995" << QStringList{"10,00"} << qint64(0);
         QTest::newRow("short by a cent") << "99,99" << QStringList{"81,96", "18,04"} << qint64(-1);
@@ -123,10 +128,12 @@ private slots:
         QTest::addColumn<qint64>("issued");
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("debt") << qint64(10000) << qint64(22000) << "-120,00" << "Iva a debito euro";
+        QTest::newRow("debt") << qint64(10000) << qint64(22000) << "-120,00"
+                              << "Iva a debito euro";
         QTest::newRow("credit") << qint64(22000) << qint64(10000) << "120,00"
                                 << "Iva a credito euro";
-        QTest::newRow("zero") << qint64(0) << qint64(0) << "0,00" << "Iva a credito euro";
+        QTest::newRow("zero") << qint64(0) << qint64(0) << "0,00"
+                              << "Iva a credito euro";
         QTest::newRow("thousands") << qint64(0) << qint64(123456789) << "-1.234.567,89"
                                    << "Iva a debito euro";
     }
@@ -151,8 +158,10 @@ private slots:
         const QByteArray empty8 = "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
         QTest::newRow("as written")
             << "\"1.220,00\",\"15/03/07\",\"1/07\",\"996,73\",\"0,00\",\"19,93\",\"203,33\","
-               "\"199,35\",\"acconto, bonifico \x80\"\r\n\"500,00\",\"02/04/07\",\"\",\"\",\"\",\"\","
-               "\"\",\"\",\"saldo\"\r\n" + empty9.repeated(98)
+               "\"199,35\",\"acconto, bonifico "
+               "\x80\"\r\n\"500,00\",\"02/04/07\",\"\",\"\",\"\",\"\","
+               "\"\",\"\",\"saldo\"\r\n" +
+                   empty9.repeated(98)
             << "\"61,00\",\"20/03/07\",\"FT 12\",\"copie\",\"50,00\",\"\",\"11,00\",\"\"\r\n" +
                    empty8.repeated(99);
         QTest::newRow("unquoted values, blanks, bare line feeds")
@@ -203,8 +212,7 @@ private slots:
     {
         Registers r;
         r.model.setYear(Table::Issued, 2007);
-        QCOMPARE(numbers(r.model.issued()),
-                 (QStringList{"Rezev Uroze 1/07", "Rezev Uroze 2/07"}));
+        QCOMPARE(numbers(r.model.issued()), (QStringList{"Rezev Uroze 1/07", "Rezev Uroze 2/07"}));
         const IssuedInvoice &first = r.model.issued().first();
         QCOMPARE(first.date, QStringLiteral("15/03/07"));
         QCOMPARE(first.withholding, QStringLiteral("199,35"));
@@ -214,8 +222,7 @@ private slots:
                  (QStringList{"2.444,00", "1.996,73", "0,00", "39,93", "407,33", "399,35", "1"}));
 
         r.model.setYear(Table::Issued, 2031); // numbered 1/31 and 2/31, dated in other years
-        QCOMPARE(numbers(r.model.issued()),
-                 (QStringList{"Bianchi Anna 2/31", "Rezev Uroze 1/31"}));
+        QCOMPARE(numbers(r.model.issued()), (QStringList{"Bianchi Anna 2/31", "Rezev Uroze 1/31"}));
         // An invoice without figures shows its withholding as 0,00.
         QCOMPARE(r.model.issued().first().withholding, QStringLiteral("0,00"));
         QCOMPARE(r.model.issued().first().rounding, qint64(40000));
@@ -281,8 +288,8 @@ private slots:
     {
         Registers r;
         r.model.setYear(Table::Issued, 2007);
-        const QString income = r.folder().filePath(FileNames::income(
-            FileNames::jobCard(QStringLiteral("Bianchi Anna-schedaC"), 1)));
+        const QString income = r.folder().filePath(
+            FileNames::income(FileNames::jobCard(QStringLiteral("Bianchi Anna-schedaC"), 1)));
         QFile inPlace(income);
         // The first row's invoice 5/06 becomes 5/07, the file rewritten in place.
         QVERIFY(inPlace.open(QIODevice::ReadWrite));
@@ -335,7 +342,8 @@ private slots:
                                                 jobWithFee(QStringLiteral("lavoro"), "01/01/09")));
             IncomeTable rows;
             for (IncomeRow &row : rows)
-                row = {"10,00", "01/01/09", QString::number(++number) + "/09", "", "", "", "", "", ""};
+                row = {"10,00", "01/01/09", QString::number(++number) + "/09", "", "", "", "",
+                       "",      ""};
             QVERIFY(LedgerFiles::writeIncome(r.folder(), FileNames::jobCard(key, n), rows));
         }
         r.model.setYear(Table::Issued, 2009);

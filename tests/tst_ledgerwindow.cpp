@@ -4,8 +4,8 @@
 
 #include "accounts/LedgerModel.h"
 #include "accounts/ui/LedgerWindow.h"
-#include "registry/ui/RegistryWindow.h"
 #include "app/ui/WindowCatalogue.h"
+#include "registry/ui/RegistryWindow.h"
 #include "shell/ui/WindowManager.h"
 
 #include <QAction>
@@ -20,7 +20,6 @@
 #include <QToolBar>
 
 namespace {
-
 
 struct Program : TestStudio
 {
@@ -79,9 +78,9 @@ LedgerDocx readDocx(const QString &path)
     for (const DocxBody::Table &table : docx.tables)
         for (const auto &row : table.rows)
             for (const DocxBody::Cell &cell : row)
-                body.cells.append((cell.alignment == u"right" ? QStringLiteral("right:")
-                                                              : QString()) +
-                                  cell.text);
+                body.cells.append(
+                    (cell.alignment == u"right" ? QStringLiteral("right:") : QString()) +
+                    cell.text);
     return body;
 }
 

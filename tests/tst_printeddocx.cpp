@@ -16,10 +16,7 @@ using BodyParagraph = DocxBody::Paragraph;
 struct Printing : PrintingStudio
 {
     // The last document written, read back.
-    Body written() const
-    {
-        return DocxBody::ofFile(opener.opened().last());
-    }
+    Body written() const { return DocxBody::ofFile(opener.opened().last()); }
 };
 
 const QStringList &letterhead = PrintingStudio::letterhead;

@@ -92,8 +92,9 @@ private slots:
 
         // Its own entry asks for its guide.
         static_cast<WorkingWindow *>(registers)->trigger(FrameAction::Fin6);
-        QCOMPARE(p.dialogs.lastText(),
-                 QStringLiteral("E' questa la finestra 'Fatture': si vuole la guida della finestra?"));
+        QCOMPARE(
+            p.dialogs.lastText(),
+            QStringLiteral("E' questa la finestra 'Fatture': si vuole la guida della finestra?"));
     }
 
     void archiveFromTheRegistryAndSorted()

@@ -156,8 +156,9 @@ private slots:
         s.addNames(K::Customer, {"Rossi"});
         QVERIFY(
             s.dialogs.lastText().startsWith(QStringLiteral("Non è stato possibile archiviare")));
-        QVERIFY2(s.dialogs.lastText().contains(QStringLiteral("nel file \"Gestrum-elencoclienti\" (")),
-                 qPrintable(s.dialogs.lastText()));
+        QVERIFY2(
+            s.dialogs.lastText().contains(QStringLiteral("nel file \"Gestrum-elencoclienti\" (")),
+            qPrintable(s.dialogs.lastText()));
         QCOMPARE(s.model().list(K::Customer).count(), 0);
         QVERIFY(!s.exists("Gestrum-Rossi"));
 

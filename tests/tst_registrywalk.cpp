@@ -21,9 +21,10 @@ struct Studio : TestStudio
     QStringList walk(NameKind kind, Cards cards)
     {
         QStringList visited;
-        RegistryWalk(session, session.registry()).walk(kind, cards, [&](const RegistryWalk::Visit &visit) {
-            visited.append(visit.nameKey + u':' + QString::number(visit.jobNumber));
-        });
+        RegistryWalk(session, session.registry())
+            .walk(kind, cards, [&](const RegistryWalk::Visit &visit) {
+                visited.append(visit.nameKey + u':' + QString::number(visit.jobNumber));
+            });
         return visited;
     }
 };

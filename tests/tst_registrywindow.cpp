@@ -4,13 +4,13 @@
 
 #include "accounts/ui/LedgerWindow.h"
 
+#include "app/ui/WindowCatalogue.h"
 #include "registry/RegistryModel.h"
 #include "registry/ui/RegistryWindow.h"
 #include "shell/ExitProcedure.h"
 #include "shell/SilentMusicPlayer.h"
 #include "shell/ui/ApplicationShell.h"
 #include "shell/ui/SplashWindow.h"
-#include "app/ui/WindowCatalogue.h"
 #include "shell/ui/WindowManager.h"
 
 #include <QAction>
@@ -231,8 +231,9 @@ private slots:
     void exitForgetsWhatWasNotSaved()
     {
         Program p(QStringLiteral("registry-three-lines"));
-        p.windows.registerWindow(
-            WindowId::Ledger, [&p] { return new LedgerWindow(p.windows, p.session.ledger(), p.session.letterBook()); });
+        p.windows.registerWindow(WindowId::Ledger, [&p] {
+            return new LedgerWindow(p.windows, p.session.ledger(), p.session.letterBook());
+        });
         SilentMusicPlayer music;
         ApplicationShell shell(p.session, p.windows, music);
         shell.start();
@@ -258,7 +259,8 @@ private slots:
 
         for (const char *option : {"Optionc", "Optionf"}) {
             for (int i = 1; i <= RegistryModel::visibleRows; ++i)
-                QVERIFY(!p.child<QRadioButton>(QLatin1String(option) + u'_' + QString::number(i))->isChecked());
+                QVERIFY(!p.child<QRadioButton>(QLatin1String(option) + u'_' + QString::number(i))
+                             ->isChecked());
         }
         for (const char *field : {"nom", "tel", "lav", "onor"})
             QVERIFY2(p.child<QLineEdit>(QLatin1String(field))->text().isEmpty(), field);

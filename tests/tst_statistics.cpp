@@ -2,9 +2,9 @@
 #include "TestStudio.h"
 
 #include "registry/RegistryModel.h"
+#include "stats/PeriodRecords.h"
 #include "stats/StatisticsModel.h"
 #include "stats/StatisticsOptions.h"
-#include "stats/PeriodRecords.h"
 #include "store/LedgerFiles.h"
 #include "store/NameList.h"
 #include "store/RegistryFiles.h"
@@ -206,7 +206,8 @@ private slots:
                   payment("5,00", "1/3/05"), payment("5,00", ""), payment("9,00", "01/01/05")});
         s.period(1, 2005, 3, 2005);
         s.model.choose(Totals);
-        QVERIFY(s.model.result().contains(QStringLiteral("entrate totali sono state di euro 30,00;")));
+        QVERIFY(
+            s.model.result().contains(QStringLiteral("entrate totali sono state di euro 30,00;")));
         s.model.choose(MonthlyAverage);
         QVERIFY(s.model.result().endsWith(QStringLiteral("euro 10,00_")));
     }
@@ -217,10 +218,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray empty = "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
-        QTest::newRow("rows, an empty date, rows")
-            << QByteArray("\"10,00\",\"01/02/05\",\"1/05\",\"8,00\",\"\",\"\",\"1,00\",\"\",\"n\"\r\n"
-                          "\"5,00\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
-                          "\"7,00\",\"03/02/05\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
+        QTest::newRow("rows, an empty date, rows") << QByteArray(
+            "\"10,00\",\"01/02/05\",\"1/05\",\"8,00\",\"\",\"\",\"1,00\",\"\",\"n\"\r\n"
+            "\"5,00\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
+            "\"7,00\",\"03/02/05\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
         QTest::newRow("unused rows end it")
             << QByteArray("\"10,00\",\"01/02/05\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n") + empty +
                    QByteArray("\"7,00\",\"03/02/05\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
@@ -232,7 +233,8 @@ private slots:
             << QByteArray("\"10,00\",\"01/02/05\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
                           "\"4,00\",\"01/03/05\",\"\",\"\"");
         QTest::newRow("not dates") << QByteArray("\"1,00\",\"99/99/99\",,,,,,,\r\n"
-                                                 "\"2,00\",\"01/02/\xe8" "05\",,,,,,,\r\n"
+                                                 "\"2,00\",\"01/02/\xe8"
+                                                 "05\",,,,,,,\r\n"
                                                  "\"3,00\",\"29/02/08\",,,,,,,\r\n");
     }
     void theLedgersAreReadAsTheLedgerFilesReadThem()
@@ -287,7 +289,8 @@ private slots:
         s.dialogs.clear();
         s.model.setMonth(End::End, 12);
         QVERIFY(s.dialogs.shown().isEmpty());
-        QVERIFY(s.model.result().startsWith(QStringLiteral("Nel periodo da novembre 2004 a dicembre 2004 le fatture emesse")));
+        QVERIFY(s.model.result().startsWith(
+            QStringLiteral("Nel periodo da novembre 2004 a dicembre 2004 le fatture emesse")));
         // A change reruns the option last chosen.
         s.model.setMonth(End::End, 10);
         QCOMPARE(s.dialogs.lastText(), StatisticsModel::sequenceMessage());
@@ -307,7 +310,8 @@ private slots:
         QVERIFY(!s.model.result().contains(QStringLiteral("credito")));
         s.outgoings("Geo Srl", 1, {expense("122,00", "16/01/05", "F1", "30,00", "")});
         s.model.choose(VatBalance);
-        QVERIFY(s.model.result().endsWith(QStringLiteral("Esiste un credito di iva di euro 8,00_")));
+        QVERIFY(
+            s.model.result().endsWith(QStringLiteral("Esiste un credito di iva di euro 8,00_")));
     }
 
     void statisticFiveCountsTheCurrentYearsCards()
@@ -398,42 +402,46 @@ private slots:
                       "iva", "ritenuta", "netto corrisposto"},
                      {"B1", "10/03/05", "1.000,00", "100,00", "5,00", "", "200,00", "800,00"},
                      {"B3", "12/12/05", "500,00", "100,00", "5,00", "", "100,00", "400,00"},
-                     {"totali", "", "1.500,00", "200,00", "10,00", "0,00", "300,00",
-                      "1.200,00"}}));
+                     {"totali", "", "1.500,00", "200,00", "10,00", "0,00", "300,00", "1.200,00"}}));
         QCOMPARE(six.tables[0].rows[1][7].alignment, QStringLiteral("right"));
         const QString text = six.texts().join(u'\n');
-        QVERIFY(text.contains(QStringLiteral("Certificazione dei compensi assoggettati a ritenuta.")));
+        QVERIFY(
+            text.contains(QStringLiteral("Certificazione dei compensi assoggettati a ritenuta.")));
         QVERIFY(text.contains(QString(80, u' ') + QStringLiteral("Fornitore 6")));
         QVERIFY(text.contains(QStringLiteral("Si certifica che durante l'anno 2005 sono stati "
                                              "corrisposti")));
         QVERIFY(text.contains(QStringLiteral("data: 10/05/2026")));
         QVERIFY(text.contains(QStringLiteral("(timbro e firma)")));
         QVERIFY(!text.contains(QStringLiteral("Fornitore 7")));
-        QVERIFY(s.document(written.at(1)).texts().join(u'\n').contains(
-            QString(80, u' ') + QStringLiteral("Fornitore 7")));
+        QVERIFY(s.document(written.at(1))
+                    .texts()
+                    .join(u'\n')
+                    .contains(QString(80, u' ') + QStringLiteral("Fornitore 7")));
     }
 
     void theNameLists()
     {
         Studio s;
         smallStudio(s);
-        s.names(NameKind::Customer, {"Bianchi Anna", "Rezev Uroze", "Zeta Zoe", "Zorro Senza Scheda"});
-        QVERIFY(QFile::remove(s.session.dataFolder().filePath(FileNames::contactCard("Zorro Senza Scheda"))));
+        s.names(NameKind::Customer,
+                {"Bianchi Anna", "Rezev Uroze", "Zeta Zoe", "Zorro Senza Scheda"});
+        QVERIFY(QFile::remove(
+            s.session.dataFolder().filePath(FileNames::contactCard("Zorro Senza Scheda"))));
         s.period(1, 2005, 3, 2005);
         s.model.choose(NameLists);
         QCOMPARE(s.opener.opened().size(), 2);
         QVERIFY(!s.model.isPeriodEnabled());
         const DocxBody customers = DocxBody::ofFile(s.opener.opened().at(0));
-        QCOMPARE(customers.tables[0].texts(),
-                 (QList<QStringList>{{"numero", "nome", "codice fiscale", "partita iva",
-                                      "imponibile", "iva", "non imponibile"},
-                                     {"1", "Bianchi Anna", "CF Bianchi Anna", "PI Bianchi Anna",
-                                      "80,00", "22,00", "2,00"},
-                                     {"2", "Rezev Uroze", "CF Rezev Uroze", "PI Rezev Uroze",
-                                      "80,00", "220,00", "2,00"},
-                                     {"3", "Zeta Zoe", "CF Zeta Zoe", "PI Zeta Zoe", "0,00",
-                                      "0,00", "0,00"},
-                                     {"4", "Zorro Senza Scheda", "", "", "0,00", "0,00", "0,00"}}));
+        QCOMPARE(
+            customers.tables[0].texts(),
+            (QList<QStringList>{
+                {"numero", "nome", "codice fiscale", "partita iva", "imponibile", "iva",
+                 "non imponibile"},
+                {"1", "Bianchi Anna", "CF Bianchi Anna", "PI Bianchi Anna", "80,00", "22,00",
+                 "2,00"},
+                {"2", "Rezev Uroze", "CF Rezev Uroze", "PI Rezev Uroze", "80,00", "220,00", "2,00"},
+                {"3", "Zeta Zoe", "CF Zeta Zoe", "PI Zeta Zoe", "0,00", "0,00", "0,00"},
+                {"4", "Zorro Senza Scheda", "", "", "0,00", "0,00", "0,00"}}));
         QVERIFY(customers.texts().contains(QStringLiteral("Elenco clienti")));
         const DocxBody suppliers = DocxBody::ofFile(s.opener.opened().at(1));
         QCOMPARE(suppliers.tables[0].texts().at(2),
@@ -473,7 +481,8 @@ private slots:
         s.model.choose(Laws);
         QCOMPARE(s.browser.opened().last(), QStringLiteral("https://example.org/leggi"));
         s.model.explain(Laws);
-        QVERIFY(s.model.explained().endsWith(QStringLiteral("Indirizzo: https://example.org/leggi")));
+        QVERIFY(
+            s.model.explained().endsWith(QStringLiteral("Indirizzo: https://example.org/leggi")));
         s.browser.succeeds = false;
         s.model.choose(Software);
         QVERIFY(s.dialogs.lastText().contains(address(Software)));

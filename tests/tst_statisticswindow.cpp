@@ -55,14 +55,17 @@ private slots:
         // the window's name, then the data folder open
         QCOMPARE(window->windowTitle().section(QStringLiteral(" \u2014 "), 0, 0),
                  QStringLiteral("Gestrum: statistiche e stampe"));
-        QCOMPARE(p.in<QAction>("stampa")->text(), QStringLiteral("S&tampa risultati della richiesta"));
+        QCOMPARE(p.in<QAction>("stampa")->text(),
+                 QStringLiteral("S&tampa risultati della richiesta"));
         QCOMPARE(p.in<QComboBox>("t_0")->currentText(), QStringLiteral("gennaio"));
         QCOMPARE(p.in<QComboBox>("t_1")->currentText(), QStringLiteral("dicembre"));
-        QCOMPARE(p.in<QComboBox>("a_1")->currentText(), QString::number(QDate::currentDate().year()));
+        QCOMPARE(p.in<QComboBox>("a_1")->currentText(),
+                 QString::number(QDate::currentDate().year()));
         QCOMPARE(p.in<QRadioButton>("opz_15")->text(), QStringLiteral("software tecnico"));
 
         QTest::mouseClick(p.in<QPushButton>("spiega_16"), Qt::LeftButton);
-        QVERIFY(p.in<QLabel>("chefa")->text().startsWith(QStringLiteral("Il periodo ri riferimento")));
+        QVERIFY(
+            p.in<QLabel>("chefa")->text().startsWith(QStringLiteral("Il periodo ri riferimento")));
 
         QTest::mouseClick(p.in<QPushButton>("anag"), Qt::LeftButton);
         QVERIFY(p.windows.window(QStringLiteral("anagrafica"))->isVisible());

@@ -69,7 +69,7 @@ private slots:
         // Invoices have no percentages until the settings are saved and read.
         QCOMPARE(s.session.studio(), StudioSettings());
         QCOMPARE(s.model.stepHint(), QStringLiteral("digitare i dati essenziali dello studio nei "
-                                                 "campi indicati con giallo intenso"));
+                                                    "campi indicati con giallo intenso"));
     }
 
     void readsTheFileIntoTheFieldsTheListsAndTheSettingsInEffect()
@@ -189,7 +189,8 @@ private slots:
         s.model.setWebAddress(QStringLiteral("forum"), QStringLiteral("https://example.org/f"));
         // Given back to the program: empty, or the program's own address.
         s.model.setWebAddress(QStringLiteral("forum"), QString());
-        s.model.setWebAddress(QStringLiteral("software"), QStringLiteral("https://www.freecad.org/"));
+        s.model.setWebAddress(QStringLiteral("software"),
+                              QStringLiteral("https://www.freecad.org/"));
         QVERIFY(s.model.save());
         QCOMPARE(WebAddressFile::read(s.session.dataFolder()),
                  (QMap<QString, QString>{{"leggi", "https://example.org/l"}}));

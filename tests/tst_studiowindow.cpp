@@ -1,5 +1,6 @@
 #include "TestStudio.h"
 
+#include "app/ui/WindowCatalogue.h"
 #include "docout/DocumentComposer.h"
 #include "registry/RegistryModel.h"
 #include "registry/ui/RegistryWindow.h"
@@ -7,7 +8,6 @@
 #include "shell/SilentMusicPlayer.h"
 #include "shell/ui/ApplicationShell.h"
 #include "shell/ui/SplashWindow.h"
-#include "app/ui/WindowCatalogue.h"
 #include "shell/ui/WindowManager.h"
 #include "store/FileNames.h"
 #include "store/StudioFile.h"

@@ -51,7 +51,8 @@ private slots:
 
         const auto *exit = w->exitButton();
         QVERIFY(qAbs(exit->font().pointSizeF() / w->canvas()->font().pointSizeF() - 1) < 0.01);
-        const double textScale = std::min(scale, canvas.height() / double(WorkingWindow::designHeight));
+        const double textScale =
+            std::min(scale, canvas.height() / double(WorkingWindow::designHeight));
         QVERIFY(qAbs(w->canvas()->font().pointSizeF() - 8 * textScale) < 0.05);
         QVERIFY(w->menuBar()->font().pointSizeF() > 3.5 * QApplication::font().pointSizeF());
         QVERIFY(exit->fontMetrics().horizontalAdvance(exit->text()) < exit->width());

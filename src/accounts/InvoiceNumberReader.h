@@ -14,8 +14,7 @@
 namespace InvoiceNumberReader {
 
 // Calls `found` with the bytes of each invoice number present, in file order.
-template <typename Found>
-void scan(QByteArrayView bytes, Found &&found)
+template <typename Found> void scan(QByteArrayView bytes, Found &&found)
 {
     constexpr int incomeRows = 100;
     constexpr int valuesPerRow = 9;

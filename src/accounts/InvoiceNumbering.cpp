@@ -24,9 +24,8 @@ using InvoiceYears = QVarLengthArray<double, 4>;
 InvoiceYears invoiceYears(QByteArrayView income)
 {
     InvoiceYears years;
-    InvoiceNumberReader::scan(income, [&](QByteArrayView number) {
-        years.append(InvoiceNumbering::yearDigits(number));
-    });
+    InvoiceNumberReader::scan(
+        income, [&](QByteArrayView number) { years.append(InvoiceNumbering::yearDigits(number)); });
     return years;
 }
 
@@ -94,8 +93,8 @@ int InvoiceNumbering::countIssued(int year)
             index.value(visit.companionFile(incomeFile, incomeSuffix), &invoiceYears);
         issued += int(std::count(years.cbegin(), years.cend(), yearWanted));
     };
-    RegistryWalk(m_workspace, m_registry).walk(NameKind::Customer, RegistryWalk::Cards::UpToFirstWithoutFee,
-                                 countInvoices);
+    RegistryWalk(m_workspace, m_registry)
+        .walk(NameKind::Customer, RegistryWalk::Cards::UpToFirstWithoutFee, countInvoices);
     RegistryWalk::restore(m_registry, place);
     return issued;
 }

@@ -298,8 +298,7 @@ bool LedgerModel::refuseLockedTable(Table table)
                                            : firstWrongRow(m_outgoings, outgoingAmounts);
     if (row == 0)
         return false;
-    tell(Dialogs::Icon::Critical, NumericCheck::message(row, table == Table::Income),
-         Title::Check);
+    tell(Dialogs::Icon::Critical, NumericCheck::message(row, table == Table::Income), Title::Check);
     return true;
 }
 

@@ -53,8 +53,8 @@ public:
     void openRegistry();
 
     // The exit unloads every window: the studio settings, the registry, the
-    // ledger, the phase sheet and the letter book go back to how a run starts, so nothing typed and not saved
-    // comes back when a window is opened again.
+    // ledger, the phase sheet and the letter book go back to how a run starts, so nothing typed and
+    // not saved comes back when a window is opened again.
     void startOver();
     // A window the user closed is unloaded: its model goes back to how the
     // window loads, and the studio window's fields are read afresh from the

@@ -23,18 +23,17 @@ OutputResult compose(DocumentBuilder &document, const StudioSettings &studio,
     const int n = int(content.cards.size());
     document.addTable(n + 1, 13);
     document.setTableFontSize(7);
-    const QStringList headings = {"n.d'ordine", "nome",     "tipo",         "lavoro",
-                                  "incarico",   "modalità", "consegna",     "onorario",
-                                  "cartella",   "scaffale", "ripiano",      "responsabile",
-                                  "collaboratore"};
+    const QStringList headings = {
+        "n.d'ordine", "nome",     "tipo",     "lavoro",  "incarico",     "modalità",     "consegna",
+        "onorario",   "cartella", "scaffale", "ripiano", "responsabile", "collaboratore"};
     for (int c = 1; c <= 13; ++c)
         document.setCell(1, c, headings.at(c - 1));
     for (int k = 1; k <= n; ++k) {
         const ArchiveEntry &card = content.cards.at(k - 1);
         document.setCell(k + 1, 1, QString::number(k));
         document.setCell(k + 1, 2, card[ArchiveEntry::Name]);
-        document.setCell(k + 1, 3,
-                         card.isCustomers() ? QStringLiteral("cliente") : QStringLiteral("fornitore"));
+        document.setCell(
+            k + 1, 3, card.isCustomers() ? QStringLiteral("cliente") : QStringLiteral("fornitore"));
         for (int t = ArchiveEntry::Job; t < ArchiveEntry::TextCount; ++t)
             document.setCell(k + 1, 2 + t, card.texts[t]);
     }

@@ -28,15 +28,16 @@ void run(Workspace &workspace, RegistryModel &registry, const std::function<void
     if (busy)
         busy(true);
     bool more = false;
-    QList<ArchiveEntry> cards = ArchiveGathering::yearOf(
-        ArchiveGathering::everyCard(workspace, registry), year, std::numeric_limits<int>::max(), more);
+    QList<ArchiveEntry> cards =
+        ArchiveGathering::yearOf(ArchiveGathering::everyCard(workspace, registry), year,
+                                 std::numeric_limits<int>::max(), more);
     if (busy)
         busy(false);
     ArchiveOrder::sort(cards, 7);
     RegistryWalk::restore(registry, place);
-    workspace.dialogs().message(Dialogs::Icon::Information, workspace.values().helpTitle,
-                                message(year, cards.isEmpty() ? QString()
-                                                              : cards.first()[ArchiveEntry::Folder]));
+    workspace.dialogs().message(
+        Dialogs::Icon::Information, workspace.values().helpTitle,
+        message(year, cards.isEmpty() ? QString() : cards.first()[ArchiveEntry::Folder]));
 }
 
 } // namespace ArchiveFolderCheck

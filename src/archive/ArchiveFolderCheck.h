@@ -18,7 +18,6 @@ namespace ArchiveFolderCheck {
 QString message(int year, const QString &folder);
 
 // `busy` is told when the gathering starts and ends.
-void run(Workspace &workspace, RegistryModel &registry,
-         const std::function<void(bool)> &busy = {});
+void run(Workspace &workspace, RegistryModel &registry, const std::function<void(bool)> &busy = {});
 
 } // namespace ArchiveFolderCheck

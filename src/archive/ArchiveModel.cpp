@@ -96,7 +96,8 @@ void ArchiveModel::gather(bool afresh)
                  QString::number(m_registry.list(NameKind::Supplier).count()),
                  Money::formatCents(fees[0]), Money::formatCents(fees[1]),
                  Money::formatCents(fees[0] - fees[1])};
-    m_comment = QStringLiteral("dati archiviati relativi a tutto l'anno ") + QString::number(m_year);
+    m_comment =
+        QStringLiteral("dati archiviati relativi a tutto l'anno ") + QString::number(m_year);
     updateHint();
     emit changed();
 }
@@ -118,9 +119,9 @@ void ArchiveModel::updateHint()
 void ArchiveModel::print()
 {
     setStepHint(QStringLiteral("sto caricando WORD per la stampa"));
-    const OutputResult result = ArchiveDocument::compose(
-        workspace().documents(), workspace().studio(),
-        {m_cards, m_comment, summaryCaptions(), m_summary});
+    const OutputResult result =
+        ArchiveDocument::compose(workspace().documents(), workspace().studio(),
+                                 {m_cards, m_comment, summaryCaptions(), m_summary});
     if (result.status == OutputResult::Status::Opened)
         setStepHint(QStringLiteral("ho visualizzato i dati su WORD"));
     else

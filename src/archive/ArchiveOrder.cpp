@@ -45,9 +45,9 @@ namespace ArchiveOrder {
 ArchiveEntry::Text keyText(int key)
 {
     static constexpr Text texts[keyCount] = {
-        ArchiveEntry::Name,   ArchiveEntry::Job,    ArchiveEntry::Assigned,
-        ArchiveEntry::Mode,   ArchiveEntry::Delivered, ArchiveEntry::Fee,
-        ArchiveEntry::Folder, ArchiveEntry::Shelf,  ArchiveEntry::Tier,
+        ArchiveEntry::Name,        ArchiveEntry::Job,         ArchiveEntry::Assigned,
+        ArchiveEntry::Mode,        ArchiveEntry::Delivered,   ArchiveEntry::Fee,
+        ArchiveEntry::Folder,      ArchiveEntry::Shelf,       ArchiveEntry::Tier,
         ArchiveEntry::Responsible, ArchiveEntry::Collaborator};
     return texts[std::clamp(key, 1, keyCount) - 1];
 }
@@ -61,20 +61,23 @@ void sort(QList<ArchiveEntry> &cards, int key)
         std::stable_sort(cards.begin(), cards.end(), greatestFirst(text, day));
         break;
     case ArchiveEntry::Fee:
-        std::stable_sort(cards.begin(), cards.end(),
-                         greatestFirst(text, [](const QString &fee) { return Money::parseCents(fee); }));
+        std::stable_sort(cards.begin(), cards.end(), greatestFirst(text, [](const QString &fee) {
+                             return Money::parseCents(fee);
+                         }));
         break;
     case ArchiveEntry::Folder:
     case ArchiveEntry::Shelf:
     case ArchiveEntry::Tier:
-        std::stable_sort(cards.begin(), cards.end(), [text](const ArchiveEntry &a, const ArchiveEntry &b) {
-            return QString::compare(a[text], b[text], Qt::CaseSensitive) > 0;
-        });
+        std::stable_sort(cards.begin(), cards.end(),
+                         [text](const ArchiveEntry &a, const ArchiveEntry &b) {
+                             return QString::compare(a[text], b[text], Qt::CaseSensitive) > 0;
+                         });
         break;
     default:
-        std::stable_sort(cards.begin(), cards.end(), [text](const ArchiveEntry &a, const ArchiveEntry &b) {
-            return QString::compare(a[text], b[text], Qt::CaseSensitive) < 0;
-        });
+        std::stable_sort(cards.begin(), cards.end(),
+                         [text](const ArchiveEntry &a, const ArchiveEntry &b) {
+                             return QString::compare(a[text], b[text], Qt::CaseSensitive) < 0;
+                         });
         break;
     }
 }

@@ -40,13 +40,13 @@ OutputResult compose(DocumentBuilder &document, const StudioSettings &studio,
     document.addTable(n + 2, 11);
     document.setTableFontSize(8);
     fillRow(document, 1,
-            {"n.d'ordine", "cliente", "data", "n.fattura", "totale fattura", "imponibile",
-             "spese", "cassa nazionale", "iva", "ritenute", "+/-"});
+            {"n.d'ordine", "cliente", "data", "n.fattura", "totale fattura", "imponibile", "spese",
+             "cassa nazionale", "iva", "ritenute", "+/-"});
     for (int k = 1; k <= n; ++k) {
         const IssuedInvoice &e = content.issued.at(k - 1);
         fillRow(document, k + 1,
-                {QString::number(k), e.customer, e.date, e.number, e.total, e.taxable,
-                 e.expenses, e.fund, e.vat, e.withholding, QString::number(e.rounding)});
+                {QString::number(k), e.customer, e.date, e.number, e.total, e.taxable, e.expenses,
+                 e.fund, e.vat, e.withholding, QString::number(e.rounding)});
     }
     addTotalsRow(document, n + 2, content.issuedTotals);
     document.applyTableFormat(TableFormat::Grid);
@@ -63,9 +63,8 @@ OutputResult compose(DocumentBuilder &document, const StudioSettings &studio,
     for (int k = 1; k <= m; ++k) {
         const PaidInvoice &e = content.paid.at(k - 1);
         fillRow(document, k + 1,
-                {QString::number(k), e.supplier, e.date, e.type, e.total, e.taxable,
-                 e.nonTaxable, e.vat, e.withholding,
-                 e.rounding ? QString::number(*e.rounding) : QString()});
+                {QString::number(k), e.supplier, e.date, e.type, e.total, e.taxable, e.nonTaxable,
+                 e.vat, e.withholding, e.rounding ? QString::number(*e.rounding) : QString()});
     }
     addTotalsRow(document, m + 2, content.paidTotals);
     document.applyTableFormat(TableFormat::Grid);

@@ -157,19 +157,17 @@ void InvoiceRegisterModel::updateHint()
         limits.append(QStringLiteral("solo le prime %1 fatture emesse").arg(issuedCapacity));
     if (m_paidMore)
         limits.append(QStringLiteral("solo le prime %1 fatture pagate").arg(paidCapacity));
-    setStepHint(limits.isEmpty()
-                    ? idleHint()
-                    : QStringLiteral("troppe fatture nell'anno: sono elencate ") +
-                          limits.join(QStringLiteral(" e ")));
+    setStepHint(limits.isEmpty() ? idleHint()
+                                 : QStringLiteral("troppe fatture nell'anno: sono elencate ") +
+                                       limits.join(QStringLiteral(" e ")));
 }
 
 void InvoiceRegisterModel::print()
 {
     setStepHint(QStringLiteral("sto caricando WORD per la stampa"));
-    InvoiceRegisterDocument::Content content{m_issued,           m_paid,
-                                             totals(Table::Issued), totals(Table::Paid),
-                                             m_comment,          m_balanceCaption,
-                                             m_balance};
+    InvoiceRegisterDocument::Content content{
+        m_issued,         m_paid,   totals(Table::Issued), totals(Table::Paid), m_comment,
+        m_balanceCaption, m_balance};
     const OutputResult result =
         InvoiceRegisterDocument::compose(workspace().documents(), workspace().studio(), content);
     if (result.status == OutputResult::Status::Opened)

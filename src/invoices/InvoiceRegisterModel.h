@@ -1,9 +1,9 @@
 #pragma once
 
-#include "store/FolderStamp.h"
 #include "invoices/InvoiceRegisterEntries.h"
 #include "shell/ScrolledRows.h"
 #include "shell/WindowModel.h"
+#include "store/FolderStamp.h"
 
 #include <QList>
 #include <QStringList>
@@ -56,7 +56,7 @@ public:
 
     // The totals boxes: t 1 to 7 (issued), s 1 to 6 (paid), as shown.
     QStringList totals(Table table) const;
-    QString balance() const { return m_balance; }           // sald
+    QString balance() const { return m_balance; }               // sald
     QString balanceCaption() const { return m_balanceCaption; } // lbIVA
 
     void clear(Table table); // cancellaemesse / cancellapagate

@@ -54,8 +54,8 @@ qint64 cents(const QString &amount)
 VatBalance vatBalance(qint64 paidVatCents, qint64 issuedVatCents)
 {
     const qint64 balance = paidVatCents - issuedVatCents;
-    return {Money::formatCents(balance),
-            balance < 0 ? QStringLiteral("Iva a debito euro") : QStringLiteral("Iva a credito euro")};
+    return {Money::formatCents(balance), balance < 0 ? QStringLiteral("Iva a debito euro")
+                                                     : QStringLiteral("Iva a credito euro")};
 }
 
 QString withholding(const QString &text)

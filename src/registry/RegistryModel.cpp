@@ -159,8 +159,9 @@ void RegistryModel::select(NameKind kind, int row)
     m_selectedSinceStart = true;
 
     const QString name = list(kind).name(k);
-    const auto card = name.isEmpty() ? std::nullopt
-                                     : RegistryFiles::readContactCard(workspace().dataFolder(), name);
+    const auto card = name.isEmpty()
+                          ? std::nullopt
+                          : RegistryFiles::readContactCard(workspace().dataFolder(), name);
     if (!card) {
         m_nameEnabled = true;
         m_contact = {};
@@ -302,8 +303,8 @@ void RegistryModel::saveAsNew(NameKind kind)
     if (names.isFull()) {
         tell(Dialogs::Icon::Critical, (customer ? QStringLiteral("L'elenco dei clienti")
                                                 : QStringLiteral("L'elenco dei fornitori")) +
-                                           QStringLiteral(" contiene già 1000 nominativi: non è "
-                                                          "possibile archiviarne altri."));
+                                          QStringLiteral(" contiene già 1000 nominativi: non è "
+                                                         "possibile archiviarne altri."));
         return;
     }
     const QString refusal = NameKeyGuard::refusal(name);
@@ -399,8 +400,7 @@ void RegistryModel::check()
                             "successivamente."),
              Title::Check);
     } else {
-        tell(Icon::None, QStringLiteral("I dati sono stati immessi correttamente"),
-             Title::Product);
+        tell(Icon::None, QStringLiteral("I dati sono stati immessi correttamente"), Title::Product);
     }
 }
 
@@ -517,11 +517,7 @@ OpenCard RegistryModel::openCard() const
 
 void RegistryModel::recordReturnPoint()
 {
-    m_returnPoint = {true,
-                     m_kind,
-                     1,
-                     m_scroll[0].position(),
-                     m_scroll[1].position(),
+    m_returnPoint = {true,         m_kind, 1, m_scroll[0].position(), m_scroll[1].position(),
                      m_selectedRow};
 }
 

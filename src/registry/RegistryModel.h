@@ -108,10 +108,10 @@ public:
     int scrollPosition(NameKind kind) const { return m_scroll[index(kind)].position(); }
     std::array<ListRow, visibleRows> rows(NameKind kind) const;
     void setScrollPosition(NameKind kind, int position); // VScrollc_Change / VScrollf_Change
-    void readLists();                       // apri
-    void sortList(NameKind kind);           // ordinaclienti / ordinafornitori
-    void select(NameKind kind, int row);    // Optionc_Click / Optionf_Click
-    void removeRow(NameKind kind, int row); // delclient_Click / delforn_Click
+    void readLists();                                    // apri
+    void sortList(NameKind kind);                        // ordinaclienti / ordinafornitori
+    void select(NameKind kind, int row);                 // Optionc_Click / Optionf_Click
+    void removeRow(NameKind kind, int row);              // delclient_Click / delforn_Click
     // Opens the name at a position of a list, scrolling only as far as needed
     // to show it, on a job card.
     void openAt(NameKind kind, int position, int jobNumber);
@@ -142,8 +142,8 @@ public:
     int jobNumber() const { return m_jobNumber; }
     QString jobCaption() const;
     void setJobNumber(int number); // scrollalav_Change
-    void saveJob();  // salvascheda
-    void clearJob(); // cancellalavoro
+    void saveJob();                // salvascheda
+    void clearJob();               // cancellalavoro
     // The checks of the job-card buttons; true when the companion window may open.
     bool checkPhases();  // lavor
     bool checkLetters(); // modalit

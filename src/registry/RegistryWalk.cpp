@@ -66,8 +66,8 @@ void RegistryWalk::walk(NameKind kind, Cards cards, const Work &work)
 void RegistryWalk::visitCards(Visit &visit, Cards cards, const Work &work)
 {
     FolderIndex &index = m_workspace.dataFolder().index();
-    m_jobCardFile = visit.hasCard() ? QFile::encodeName(FileNames::jobCardStem(visit.cardKey))
-                                    : QByteArray();
+    m_jobCardFile =
+        visit.hasCard() ? QFile::encodeName(FileNames::jobCardStem(visit.cardKey)) : QByteArray();
     const qsizetype stem = m_jobCardFile.size();
     for (int n = 1; n <= FileNames::maxJobNumber; ++n) {
         visit.jobNumber = n;

@@ -117,9 +117,10 @@ void StudioSettingsModel::readFile()
     publish();
     emit changed();
     if (!outOfRange.isEmpty())
-        setStepHint(QStringLiteral("la ") + outOfRange +
-                 QStringLiteral(" archiviata non è compresa tra 0 e 100: vale 0 finché non viene "
-                                "corretta e archiviata"));
+        setStepHint(
+            QStringLiteral("la ") + outOfRange +
+            QStringLiteral(" archiviata non è compresa tra 0 e 100: vale 0 finché non viene "
+                           "corretta e archiviata"));
     if (!reading.complete)
         tell(Dialogs::Icon::Critical, noStoredData);
 }
@@ -245,9 +246,9 @@ bool StudioSettingsModel::requireStorable()
     addList(m_phases, QStringLiteral("fase lavorativa n. "));
     addList(m_expenseTypes, QStringLiteral("tipologia di spesa n. "));
     for (const WebAddresses::Page &page : WebAddresses::pages)
-        texts.append({QStringLiteral("indirizzo della pagina web ") +
-                          QString::fromUtf8(page.caption),
-                      webAddress(QString::fromLatin1(page.key))});
+        texts.append(
+            {QStringLiteral("indirizzo della pagina web ") + QString::fromUtf8(page.caption),
+             webAddress(QString::fromLatin1(page.key))});
     const QString refusal = StorableText::refusal(texts);
     if (!refusal.isEmpty())
         tell(Dialogs::Icon::Critical, refusal);
@@ -308,8 +309,8 @@ void StudioSettingsModel::print()
     // A document that did not reach the word processor is not "shown": the
     // user has been told why, and the hint goes back to what it said.
     setStepHint(result.status == OutputResult::Status::Opened
-                 ? QStringLiteral("ho visualizzato i dati su WORD")
-                 : own);
+                    ? QStringLiteral("ho visualizzato i dati su WORD")
+                    : own);
 }
 
 void StudioSettingsModel::updateStepHint()

@@ -109,18 +109,22 @@ QList<WindowSpec> buildWindows()
     // Two lines: the hints wrap.
     phases.bottom.passo = {6, 368, 222, 30};
     phases.bottom.exitObjectName = "cmdesci";
-    phases.forward = ForwardButton{"indietro", "A&nagrafica",
+    phases.forward = ForwardButton{"indietro",
+                                   "A&nagrafica",
                                    "cliccare per visualizzare la finestra Anagrafica",
-                                   {292, 374, 62, 22}, A::Fin2};
+                                   {292, 374, 62, 22},
+                                   A::Fin2};
     phases.printCaption = "S&tampa dati finestra";
 
     WindowSpec letters = spec(WindowId::Letters, "lettere", "Gestrum: corrispondenza",
                               "guidalettere", "Corrispondenza", Reach::RecordedPointThenChecked);
     letters.toolbar = {A::FileSave, A::ToolbarPrint, A::ToolbarPrint, A::EditCheck, A::EditClear};
     letters.bottom.passo = {6, 368, 282, 30};
-    letters.forward = ForwardButton{"indietro", "A&nagrafica",
+    letters.forward = ForwardButton{"indietro",
+                                    "A&nagrafica",
                                     "cliccare per visualizzare la finestra Anagrafica",
-                                    {292, 374, 62, 22}, A::Fin2};
+                                    {292, 374, 62, 22},
+                                    A::Fin2};
 
     WindowSpec ledger = spec(WindowId::Ledger, "acconti", "Gestrum: entrate e uscite",
                              "guidaacconti", "Entrate e uscite", Reach::RecordedPointThenChecked);

@@ -44,8 +44,8 @@ IncomeFigures PeriodGathering::income(const StatisticsPeriod &period)
               [&](const RegistryWalk::Visit &visit) {
                   NameSums &sums = figures.names[visit.position - 1];
                   sums.contact = visit.contact;
-                  const QList<IncomeRow> rows = PeriodRecords::income(
-                      m_workspace.dataFolder(), visit.jobCardName(), period);
+                  const QList<IncomeRow> rows =
+                      PeriodRecords::income(m_workspace.dataFolder(), visit.jobCardName(), period);
                   for (const IncomeRow &row : rows) {
                       const qint64 amount = cents(row.acc);
                       if (row.isInvoiced()) {
@@ -75,27 +75,27 @@ OutgoingFigures PeriodGathering::outgoings(const StatisticsPeriod &period)
     figures.names.resize(count);
     figures.certifications.resize(count);
     RegistryWalk walk(m_workspace, m_registry);
-    walk.walk(NameKind::Supplier, RegistryWalk::Cards::UpToFirstWithoutFee,
-              [&](const RegistryWalk::Visit &visit) {
-                  NameSums &sums = figures.names[visit.position - 1];
-                  sums.contact = visit.contact;
-                  QList<CertificationRow> &certification =
-                      figures.certifications[visit.position - 1];
-                  const QList<OutgoingRow> rows = PeriodRecords::outgoings(
-                      m_workspace.dataFolder(), visit.jobCardName(), period);
-                  for (const OutgoingRow &row : rows) {
-                      const qint64 withholding = cents(row.ritsp);
-                      figures.withholding += withholding;
-                      figures.total += cents(row.sp);
-                      figures.vat += cents(row.ivsp);
-                      sums.taxable += cents(row.impsp);
-                      sums.vat += cents(row.ivsp);
-                      sums.nonTaxable += cents(row.spesp);
-                      if (withholding > 0)
-                          certification.append({row.nfspe, row.datsp, row.sp, row.impsp,
-                                                row.spesp, row.ivsp, row.ritsp});
-                  }
-              });
+    walk.walk(
+        NameKind::Supplier, RegistryWalk::Cards::UpToFirstWithoutFee,
+        [&](const RegistryWalk::Visit &visit) {
+            NameSums &sums = figures.names[visit.position - 1];
+            sums.contact = visit.contact;
+            QList<CertificationRow> &certification = figures.certifications[visit.position - 1];
+            const QList<OutgoingRow> rows =
+                PeriodRecords::outgoings(m_workspace.dataFolder(), visit.jobCardName(), period);
+            for (const OutgoingRow &row : rows) {
+                const qint64 withholding = cents(row.ritsp);
+                figures.withholding += withholding;
+                figures.total += cents(row.sp);
+                figures.vat += cents(row.ivsp);
+                sums.taxable += cents(row.impsp);
+                sums.vat += cents(row.ivsp);
+                sums.nonTaxable += cents(row.spesp);
+                if (withholding > 0)
+                    certification.append(
+                        {row.nfspe, row.datsp, row.sp, row.impsp, row.spesp, row.ivsp, row.ritsp});
+            }
+        });
     completeContacts(figures.names, NameKind::Supplier);
     RegistryWalk::restore(m_registry, place);
     return figures;

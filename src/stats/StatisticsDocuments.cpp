@@ -50,8 +50,8 @@ QString certificationName(int year, const CardFields &supplier)
 }
 
 void composeCertification(DocumentBuilder &document, const StudioSettings &studio,
-                          const CardFields &supplier, const QList<CertificationRow> &rows,
-                          int year, const QDate &today)
+                          const CardFields &supplier, const QList<CertificationRow> &rows, int year,
+                          const QDate &today)
 {
     document.start(certificationName(year, supplier));
     document.setFontName(BaseFont::name());
@@ -86,7 +86,7 @@ void composeCertification(DocumentBuilder &document, const StudioSettings &studi
     qint64 totals[5] = {};
     for (int r = 0; r < count; ++r) {
         const CertificationRow &row = rows.at(r);
-        const QString values[7] = {row.invoiceNumber, row.date, row.amount, row.taxable,
+        const QString values[7] = {row.invoiceNumber, row.date, row.amount,     row.taxable,
                                    row.nonTaxable,    row.vat,  row.withholding};
         for (int c = 0; c < 7; ++c)
             document.setCell(r + 2, c + 1, values[c]);
@@ -121,10 +121,10 @@ void composeNameList(DocumentBuilder &document, const StudioSettings &studio, co
     const int count = int(names.size());
     document.addTable(count + 1, 7);
     document.setTableFontSize(10);
-    const QStringList headings = {
-        QStringLiteral("numero"),     QStringLiteral("nome"), QStringLiteral("codice fiscale"),
-        QStringLiteral("partita iva"), QStringLiteral("imponibile"), QStringLiteral("iva"),
-        QStringLiteral("non imponibile")};
+    const QStringList headings = {QStringLiteral("numero"),         QStringLiteral("nome"),
+                                  QStringLiteral("codice fiscale"), QStringLiteral("partita iva"),
+                                  QStringLiteral("imponibile"),     QStringLiteral("iva"),
+                                  QStringLiteral("non imponibile")};
     for (int c = 0; c < 7; ++c)
         document.setCell(1, c + 1, headings.at(c));
     for (int r = 1; r <= count; ++r) {

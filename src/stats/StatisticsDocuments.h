@@ -20,8 +20,8 @@ void composeResult(DocumentBuilder &document, const StudioSettings &studio, cons
 // row for every invoice with withholding, the totals, the date and the
 // place for the stamp and signature.
 void composeCertification(DocumentBuilder &document, const StudioSettings &studio,
-                          const CardFields &supplier, const QList<CertificationRow> &rows,
-                          int year, const QDate &today);
+                          const CardFields &supplier, const QList<CertificationRow> &rows, int year,
+                          const QDate &today);
 QString certificationName(int year, const CardFields &supplier);
 
 // The list of every customer ("clienti") or supplier ("fornitori") with

@@ -1,12 +1,12 @@
 #include "stats/StatisticsModel.h"
 
+#include "archive/ArchiveGathering.h"
 #include "docout/DocumentBuilder.h"
 #include "docout/DocumentFileName.h"
 #include "registry/RegistryModel.h"
 #include "shell/Money.h"
 #include "shell/WebBrowser.h"
 #include "shell/Workspace.h"
-#include "archive/ArchiveGathering.h"
 #include "stats/PeriodGathering.h"
 #include "stats/StatisticsDocuments.h"
 #include "stats/StatisticsOptions.h"

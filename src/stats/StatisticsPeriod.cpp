@@ -4,10 +4,10 @@
 
 QStringList StatisticsPeriod::monthNames()
 {
-    return {QStringLiteral("gennaio"),   QStringLiteral("febbraio"), QStringLiteral("marzo"),
-            QStringLiteral("aprile"),    QStringLiteral("maggio"),   QStringLiteral("giugno"),
-            QStringLiteral("luglio"),    QStringLiteral("agosto"),   QStringLiteral("settembre"),
-            QStringLiteral("ottobre"),   QStringLiteral("novembre"), QStringLiteral("dicembre")};
+    return {QStringLiteral("gennaio"), QStringLiteral("febbraio"), QStringLiteral("marzo"),
+            QStringLiteral("aprile"),  QStringLiteral("maggio"),   QStringLiteral("giugno"),
+            QStringLiteral("luglio"),  QStringLiteral("agosto"),   QStringLiteral("settembre"),
+            QStringLiteral("ottobre"), QStringLiteral("novembre"), QStringLiteral("dicembre")};
 }
 
 QStringList StatisticsPeriod::yearTexts(int currentYear)

@@ -45,8 +45,7 @@ public:
     // What `decode` makes of a file's bytes (of no bytes when the file is
     // missing). Every decoding function keeps its own values; a value stays
     // where it is until the file is read again.
-    template <typename T>
-    const T &value(const QByteArray &fileName, T (*decode)(QByteArrayView));
+    template <typename T> const T &value(const QByteArray &fileName, T (*decode)(QByteArrayView));
 
     // A contact card or job card: its ten texts, none when it is missing or
     // holds fewer (as RegistryFiles reads it).
@@ -68,8 +67,7 @@ private:
         virtual void forget(QByteArrayView name) = 0;
         virtual qsizetype size() const = 0;
     };
-    template <typename T>
-    struct Entry
+    template <typename T> struct Entry
     {
         bool known = false;
         // Whether `stamp` is the file's as its value was read; until the next
@@ -79,8 +77,7 @@ private:
         qint64 readNs = 0;
         T value;
     };
-    template <typename T>
-    struct DecodedFiles : Files
+    template <typename T> struct DecodedFiles : Files
     {
         NameTable names;              // numbers the entries
         std::deque<Entry<T>> entries; // a deque: values stay where they are
@@ -98,8 +95,7 @@ private:
         }
     };
 
-    template <typename T>
-    DecodedFiles<T> &filesOf(T (*decode)(QByteArrayView));
+    template <typename T> DecodedFiles<T> &filesOf(T (*decode)(QByteArrayView));
 
     FolderReader m_reader;
     FolderListing m_listing;

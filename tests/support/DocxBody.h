@@ -20,7 +20,7 @@ struct DocxBody
     };
     struct Cell
     {
-        QString text; // its paragraphs joined by "\r"
+        QString text;      // its paragraphs joined by "\r"
         QString alignment; // the last alignment given in the cell ("right"), or empty
         int paragraphs = 0;
     };

@@ -5,8 +5,8 @@
 #include "accounts/LedgerDocuments.h"
 #include "accounts/LedgerModel.h"
 #include "letters/LetterBookModel.h"
-#include "shell/RegistryGate.h"
 #include "shell/Money.h"
+#include "shell/RegistryGate.h"
 #include "shell/Workspace.h"
 #include "shell/ui/CanvasControls.h"
 #include "shell/ui/RowGrid.h"
@@ -226,11 +226,13 @@ void LedgerWindow::buildIncome()
     label(frame, QStringLiteral("lbltotalientrate"), QStringLiteral("totali"),
           grid.columnRect(incomeField(LedgerModel::Datacc), totalsTop, rowHeight), headerStyle,
           totalsTip);
-    const std::array<int, 7> totalColumns = {
-        incomeField(LedgerModel::Acc), incomeField(LedgerModel::Impon),
-        incomeField(LedgerModel::Spe), incomeField(LedgerModel::Cass),
-        incomeField(LedgerModel::Iv),  incomeField(LedgerModel::Rit),
-        IncomeDifference};
+    const std::array<int, 7> totalColumns = {incomeField(LedgerModel::Acc),
+                                             incomeField(LedgerModel::Impon),
+                                             incomeField(LedgerModel::Spe),
+                                             incomeField(LedgerModel::Cass),
+                                             incomeField(LedgerModel::Iv),
+                                             incomeField(LedgerModel::Rit),
+                                             IncomeDifference};
     for (int t = 0; t < 7; ++t)
         m_incomeTotals[t] =
             shownOnly(frame, QStringLiteral("e_%1").arg(t + 1),
@@ -274,8 +276,7 @@ void LedgerWindow::buildIncome()
         if (r == 0)
             connect(reminder, &QPushButton::clicked, this, &LedgerWindow::remindByLetter);
         else
-            connect(reminder, &QPushButton::clicked, this,
-                    [this] { m_documents->remindInWord(); });
+            connect(reminder, &QPushButton::clicked, this, [this] { m_documents->remindInWord(); });
     }
     m_saveIncome =
         button(frame, QStringLiteral("salvaentrate"), QStringLiteral("salva dati delle entrate"),
@@ -327,7 +328,7 @@ void LedgerWindow::buildOutgoings()
           grid.columnRect(outgoingField(LedgerModel::Datsp), totalsTop, rowHeight), headerStyle,
           totalsTip);
     const std::array<int, 6> totalColumns = {
-        outgoingField(LedgerModel::Sp),   outgoingField(LedgerModel::Impsp),
+        outgoingField(LedgerModel::Sp),    outgoingField(LedgerModel::Impsp),
         outgoingField(LedgerModel::Spesp), outgoingField(LedgerModel::Ivsp),
         outgoingField(LedgerModel::Ritsp), outgoingDifference};
     for (int t = 0; t < 6; ++t)

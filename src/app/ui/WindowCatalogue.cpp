@@ -4,27 +4,27 @@
 #include "app/Session.h"
 #include "archive/ArchiveFolderCheck.h"
 #include "archive/ui/ArchiveWindow.h"
-#include "invoices/ui/InvoiceRegisterWindow.h"
 #include "help/ui/HelpWindows.h"
+#include "invoices/ui/InvoiceRegisterWindow.h"
 #include "letters/ui/LetterBookWindow.h"
-#include "phases/ui/PhaseSheetWindow.h"
-#include "library/ui/MaximsWindow.h"
 #include "library/TemplatesModel.h"
+#include "library/ui/MaximsWindow.h"
 #include "library/ui/TemplatesWindow.h"
+#include "phases/ui/PhaseSheetWindow.h"
 #include "registry/RegistryModel.h"
 #include "registry/ui/RegistryWindow.h"
 #include "settings/ui/StudioSettingsWindow.h"
-#include "stats/ui/StatisticsWindow.h"
 #include "shell/ui/BusyCursor.h"
 #include "shell/ui/WindowManager.h"
+#include "stats/ui/StatisticsWindow.h"
 
 namespace WindowCatalogue {
 
 QList<WindowId> built()
 {
-    return {WindowId::Studio,   WindowId::Registry, WindowId::Phases,     WindowId::Letters,
-            WindowId::Ledger,   WindowId::Invoices, WindowId::Archive,    WindowId::Statistics,
-            WindowId::Maxims,   WindowId::Templates};
+    return {WindowId::Studio, WindowId::Registry, WindowId::Phases,  WindowId::Letters,
+            WindowId::Ledger, WindowId::Invoices, WindowId::Archive, WindowId::Statistics,
+            WindowId::Maxims, WindowId::Templates};
 }
 
 void registerWindows(WindowManager &windows, Session &session, const QList<WindowId> &which)
@@ -66,10 +66,9 @@ void registerWindows(WindowManager &windows, Session &session, const QList<Windo
             });
             break;
         case WindowId::Ledger:
-            windows.registerWindow(
-                id, [&windows, &session] {
-                    return new LedgerWindow(windows, session.ledger(), session.letterBook());
-                });
+            windows.registerWindow(id, [&windows, &session] {
+                return new LedgerWindow(windows, session.ledger(), session.letterBook());
+            });
             break;
         case WindowId::Maxims:
             windows.registerWindow(id, [&windows] { return new MaximsWindow(windows); });

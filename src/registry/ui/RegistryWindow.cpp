@@ -74,19 +74,34 @@ void RegistryWindow::buildList(NameKind kind)
     const QString who = customer ? QStringLiteral("cliente") : QStringLiteral("fornitore");
     using Kind = GridColumn::Kind;
     const QList<GridColumn> columns = {
-        {customer ? "numc" : "numf", 6, 34, Kind::Label,
-         QStringLiteral("numero d'ordine alfabetico del ") + who, {}, captionStyle(intenseYellow)},
-        {customer ? "regc" : "regf", 42, 34, Kind::Label,
-         QStringLiteral("numero di registro del ") + who, {}, captionStyle(lightCyan)},
-        {customer ? "client" : "forn", 78, 172, Kind::Label,
-         QStringLiteral("nominativo del ") + who, {}, captionStyle(lightCyan)},
+        {customer ? "numc" : "numf",
+         6,
+         34,
+         Kind::Label,
+         QStringLiteral("numero d'ordine alfabetico del ") + who,
+         {},
+         captionStyle(intenseYellow)},
+        {customer ? "regc" : "regf",
+         42,
+         34,
+         Kind::Label,
+         QStringLiteral("numero di registro del ") + who,
+         {},
+         captionStyle(lightCyan)},
+        {customer ? "client" : "forn",
+         78,
+         172,
+         Kind::Label,
+         QStringLiteral("nominativo del ") + who,
+         {},
+         captionStyle(lightCyan)},
         {customer ? "Optionc" : "Optionf", 254, 18, Kind::Option, {}},
         {customer ? "delclient" : "delforn", 274, 18, Kind::Trash, {}},
     };
-    auto *rows = new RowGrid(frame, columns,
-                             {18, 19, 17, RegistryModel::visibleRows,
-                              customer ? "VScrollc" : "VScrollf", QRect(294, 18, 14, 93),
-                              RegistryModel::maxScroll});
+    auto *rows =
+        new RowGrid(frame, columns,
+                    {18, 19, 17, RegistryModel::visibleRows, customer ? "VScrollc" : "VScrollf",
+                     QRect(294, 18, 14, 93), RegistryModel::maxScroll});
     connect(rows, &RowGrid::clicked, this, [this, kind](int row, int column) {
         if (column == Option) {
             m_model.select(kind, row);

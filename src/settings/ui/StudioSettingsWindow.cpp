@@ -58,10 +58,10 @@ const FieldLook generalSettings[] = {
 
 QLabel *captionLabel(QWidget *parent, const FieldLook &look, const QRect &geometry, bool required)
 {
-    return CanvasControls::label(parent, QStringLiteral("lbl") + QLatin1String(look.name),
-                                 QString::fromUtf8(look.caption), geometry,
-                                 CanvasControls::captionStyle(required ? intenseYellow : paleYellow),
-                                 QString::fromUtf8(look.tooltip));
+    return CanvasControls::label(
+        parent, QStringLiteral("lbl") + QLatin1String(look.name), QString::fromUtf8(look.caption),
+        geometry, CanvasControls::captionStyle(required ? intenseYellow : paleYellow),
+        QString::fromUtf8(look.tooltip));
 }
 
 } // namespace
@@ -210,13 +210,17 @@ void StudioSettingsWindow::buildList(Model::List which)
         phases ? QStringLiteral("numerazione delle fasi lavorative")
                : QStringLiteral("numerazione delle tipologie di spese da preimpostare");
     using Kind = GridColumn::Kind;
-    auto *rows = new RowGrid(
-        frame,
-        {{phases ? "numf" : "nums", 6, 30, Kind::Label, numberTooltip, {},
-          CanvasControls::numberStyle()},
-         {phases ? "fas" : "sa", 40, 246, Kind::Field, {}}},
-        {18, 24, 20, PresetList::visibleRows, phases ? "VScroll1" : "VScroll2",
-         QRect(290, 18, 16, 116), PresetList::maxScroll});
+    auto *rows = new RowGrid(frame,
+                             {{phases ? "numf" : "nums",
+                               6,
+                               30,
+                               Kind::Label,
+                               numberTooltip,
+                               {},
+                               CanvasControls::numberStyle()},
+                              {phases ? "fas" : "sa", 40, 246, Kind::Field, {}}},
+                             {18, 24, 20, PresetList::visibleRows, phases ? "VScroll1" : "VScroll2",
+                              QRect(290, 18, 16, 116), PresetList::maxScroll});
     connect(rows, &RowGrid::edited, this, [this, which](int row, int, const QString &typed) {
         m_model.setRowText(which, row, typed);
     });

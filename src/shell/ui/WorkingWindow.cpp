@@ -159,8 +159,7 @@ QPushButton *WorkingWindow::addButton(FrameAction id, const QString &objectName,
 void WorkingWindow::buildButtons()
 {
     const BottomBar &bar = spec().bottom;
-    const auto frameButton = [this](FrameAction id, const QRect &geometry,
-                                    const QString &tooltip) {
+    const auto frameButton = [this](FrameAction id, const QRect &geometry, const QString &tooltip) {
         const FrameActionInfo &info = FrameTable::action(id);
         return addButton(id, info.objectName, info.caption, geometry,
                          tooltip.isEmpty() ? info.tooltip : tooltip);
@@ -175,9 +174,9 @@ void WorkingWindow::buildButtons()
     m_passo->setWordWrap(true);
     frameButton(FrameAction::AiutoButton, bar.aiuto, bar.aiutoTooltip);
     m_guide = frameButton(FrameAction::GuideButton, bar.guide, bar.guideTooltip);
-    m_exit = frameButton(FrameAction::ExitButton, bar.exit,
-                         QStringLiteral("cliccare per uscire da ") +
-                             workspace().values().productTitle);
+    m_exit =
+        frameButton(FrameAction::ExitButton, bar.exit,
+                    QStringLiteral("cliccare per uscire da ") + workspace().values().productTitle);
     if (!bar.exitObjectName.isEmpty())
         m_exit->setObjectName(bar.exitObjectName);
     if (!bar.exitCaption.isEmpty())
@@ -372,7 +371,7 @@ void WorkingWindow::trigger(FrameAction id)
         break;
     case A::AiutoButton:
         workspace().dialogs().message(Dialogs::Icon::Information, workspace().values().helpTitle,
-                                    inlineHelp().join(u'\n'));
+                                      inlineHelp().join(u'\n'));
         break;
     default:
         break;
@@ -386,8 +385,8 @@ void WorkingWindow::navigate(WindowId target)
         return;
     }
     RegistryGate *gate = m_manager.registryGate();
-    const auto from = m_id == WindowId::Registry ? RegistryGate::From::Registry
-                                                 : RegistryGate::From::OtherWindow;
+    const auto from =
+        m_id == WindowId::Registry ? RegistryGate::From::Registry : RegistryGate::From::OtherWindow;
     const auto admitted = [&] { return gate && gate->admits(target, from); };
     const auto backToRegistry = [&] {
         if (gate)
