@@ -10,9 +10,37 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <sys/stat.h>
+
+namespace {
+
+// Size and modification time in nanoseconds; size -1 for a missing file.
+QPair<qint64, qint64> sizeAndTime(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {-1, 0};
+    return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
+
+} // namespace
+
 DataFolder::DataFolder(const QString &path)
-    : m_dir(QDir(path).absolutePath()), m_index(std::make_shared<FolderIndex>(m_dir.absolutePath()))
+    : m_dir(QDir(path).absolutePath()), m_index(std::make_shared<FolderIndex>(m_dir.absolutePath())),
+      m_seen(std::make_shared<QHash<QString, QPair<qint64, qint64>>>()),
+      m_overwriteCheck(std::make_shared<OverwriteCheck>())
 {}
+
+void DataFolder::remember(const QString &fileName) const
+{
+    m_seen->insert(fileName, sizeAndTime(filePath(fileName)));
+}
+
+bool DataFolder::changedBehindUs(const QString &fileName) const
+{
+    const auto seen = m_seen->constFind(fileName);
+    return seen != m_seen->cend() && *seen != sizeAndTime(filePath(fileName));
+}
 
 QString DataFolder::filePath(const QString &fileName) const
 {
@@ -39,6 +67,7 @@ std::unique_ptr<QIODevice> DataFolder::openForReading(const QString &fileName) c
 {
     if (!isSafeFileName(fileName))
         return nullptr;
+    remember(fileName);
     auto file = std::make_unique<QFile>(filePath(fileName));
     if (!file->open(QIODevice::ReadOnly))
         return nullptr;
@@ -73,6 +102,8 @@ bool DataFolder::writeBytes(const QString &fileName, const QByteArray &content) 
     if (!isSafeFileName(fileName))
         return fail(fileName, QStringLiteral("nome di file non ammesso"));
     const QString path = filePath(fileName);
+    if (changedBehindUs(fileName) && *m_overwriteCheck && !(*m_overwriteCheck)(fileName))
+        return fail(fileName, QStringLiteral("modificato da un'altra postazione"), true);
     if (!removeSymbolicLink(path))
         return fail(fileName, QStringLiteral("collegamento simbolico non rimovibile"));
     QSaveFile file(path);
@@ -85,6 +116,8 @@ bool DataFolder::writeBytes(const QString &fileName, const QByteArray &content) 
     }
     const bool written = file.commit();
     m_index->forget(fileName);
+    if (written)
+        remember(fileName);
     if (!written)
         return fail(fileName, file.errorString());
     return true;
@@ -95,9 +128,9 @@ bool DataFolder::removeSymbolicLink(const QString &path)
     return !QFileInfo(path).isSymLink() || QFile::remove(path);
 }
 
-bool DataFolder::fail(const QString &fileName, const QString &error) const
+bool DataFolder::fail(const QString &fileName, const QString &error, bool declined) const
 {
-    m_lastWriteFailure = {fileName, error};
+    m_lastWriteFailure = {fileName, error, declined};
     return false;
 }
 
@@ -106,6 +139,7 @@ bool DataFolder::remove(const QString &fileName) const
     if (!exists(fileName))
         return false;
     m_index->forget(fileName);
+    m_seen->remove(fileName);
     return QFile::remove(filePath(fileName));
 }
 
@@ -114,6 +148,7 @@ DataFolder::Discarded DataFolder::discard(const QString &fileName) const
     if (!exists(fileName))
         return {};
     m_index->forget(fileName);
+    m_seen->remove(fileName);
     const QString trashFolder = DesktopTrash::moveToTrash(filePath(fileName), path());
     if (!trashFolder.isEmpty())
         return {true, trashFolder};
