@@ -34,6 +34,9 @@ struct Workstation
     {
         StudioSettings &studio = session.studio();
         studio.nom = QStringLiteral("Bianchi Mario");
+        studio.ind = QStringLiteral("via Nazionale 12");
+        studio.cit = QStringLiteral("Pescara");
+        studio.den = QStringLiteral("cassa di previdenza");
         studio.cod = QStringLiteral("BNCMRA68D21G482U");
         studio.piv = QStringLiteral("01234567897");
         studio.percassa = QStringLiteral("2");
@@ -41,9 +44,10 @@ struct Workstation
         studio.perrit = QStringLiteral("20");
         session.registry().load();
     }
-    LedgerModel &openRezev(int job)
+    // Customer 1 is Bianchi Anna, 2 Rezev Uroze.
+    LedgerModel &open(int customer, int job)
     {
-        session.registry().select(NameKind::Customer, 2);
+        session.registry().select(NameKind::Customer, customer);
         session.registry().setJobNumber(job);
         session.ledger().fill();
         return session.ledger();
@@ -63,7 +67,9 @@ struct Workstation
     Session session;
 };
 
-// The other workstation's part; the exit code counts the messages it was shown.
+// The other workstation's part; the exit code counts the messages it was
+// shown (Bianchi Anna's electronic invoice data are incomplete: its refusal
+// does not count).
 int otherWorkstation(const QStringList &args)
 {
     const QString what = args.value(1);
@@ -78,17 +84,22 @@ int otherWorkstation(const QStringList &args)
         return 0;
     }
     Workstation station(folder);
-    LedgerModel &ledger = station.openRezev(args.value(3).toInt());
+    LedgerModel &ledger = station.open(args.value(3).toInt(), args.value(4).toInt());
     if (what == QLatin1String("--issue")) {
-        for (int row = 10; row < 10 + args.value(4).toInt(); ++row)
+        for (int row = 10; row < 10 + args.value(5).toInt(); ++row)
             std::cout << station.issue(row).toStdString() << std::endl;
     } else if (what == QLatin1String("--change")) {
         ledger.setIncomeValue(9, LedgerModel::Acc, QStringLiteral("777.777,00"));
         ledger.saveIncome();
     }
-    for (const FakeDialogs::Shown &shown : station.dialogs.shown())
-        std::cerr << shown.text.toStdString() << std::endl;
-    return int(station.dialogs.shown().size());
+    int shown = 0;
+    for (const QString &text : station.dialogs.texts()) {
+        if (!text.startsWith(QStringLiteral("La fattura elettronica n. "))) {
+            std::cerr << text.toStdString() << std::endl;
+            ++shown;
+        }
+    }
+    return shown;
 }
 
 std::unique_ptr<QProcess> startOther(const QStringList &args)
@@ -119,10 +130,11 @@ private slots:
     void twoWorkstationsNeverIssueTheSameNumber()
     {
         const auto dir = Fixtures::copyOf(QStringLiteral("accounts-numbering"));
+        const QString four = QStringLiteral("4");
         const auto first = startOther({QStringLiteral("--issue"), dir->path(), QStringLiteral("2"),
-                                       QStringLiteral("4")});
+                                       QStringLiteral("2"), four});
         const auto second = startOther({QStringLiteral("--issue"), dir->path(),
-                                        QStringLiteral("4"), QStringLiteral("4")});
+                                        QStringLiteral("1"), QStringLiteral("1"), four});
         const QStringList numbers = finished(*first) + finished(*second);
 
         QSet<QString> expected;
@@ -144,7 +156,7 @@ private slots:
         QCOMPARE(holder->readLine().trimmed(), QByteArray("held"));
 
         Workstation station(dir->path());
-        station.openRezev(1);
+        station.open(2, 1);
         station.dialogs.answerNext(Dialogs::Answer::No);
         QCOMPARE(station.issue(3), QString());
         QCOMPARE(station.dialogs.shown().size(), 1);
@@ -170,10 +182,10 @@ private slots:
         QFETCH(bool, overwrite);
         const auto dir = Fixtures::copyOf(QStringLiteral("accounts-numbering"));
         Workstation station(dir->path());
-        LedgerModel &ledger = station.openRezev(1);
+        LedgerModel &ledger = station.open(2, 1);
 
         const auto other = startOther({QStringLiteral("--change"), dir->path(),
-                                       QStringLiteral("1")});
+                                       QStringLiteral("2"), QStringLiteral("1")});
         QCOMPARE(finished(*other), QStringList());
         const QByteArray theirs = Fixtures::readBytes(dir->filePath(rezevIncome1));
         QVERIFY(theirs.contains("777.777,00"));
