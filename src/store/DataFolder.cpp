@@ -107,7 +107,10 @@ bool DataFolder::writeBytes(const QString &fileName, const QByteArray &content) 
     if (!removeSymbolicLink(path))
         return fail(fileName, QStringLiteral("collegamento simbolico non rimovibile"));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a device failing partway (a full disk) fails this
+    // write: a buffered one may only fail when the file is committed, which
+    // for an ordinary user puts the part written in place of the old file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(fileName, file.errorString());
     if (file.write(content) != content.size()) {
         const QString error = file.errorString();
