@@ -75,7 +75,10 @@ private slots:
     {
         const auto dir = Fixtures::copyOf(QStringLiteral("accounts-numbering"));
         const QStringList entries = QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden);
-        const QByteArray customersBefore = Fixtures::readBytes(dir->filePath(customers));
+        // The lists are rewritten sorted, with the same names and numbers.
+        const QList<QByteArray> customerVersions{
+            Fixtures::readBytes(dir->filePath(customers)),
+            QByteArray("2\r\n2,\"Bianchi Anna\"\r\n1,\"Rezev Uroze\"\r\n")};
         const int cardLines = lineCount(Fixtures::readBytes(dir->filePath(card)));
         const QRegularExpression note(QStringLiteral("\"giro (\\d+x*)\""));
         QRandomGenerator random(16);
@@ -91,7 +94,7 @@ private slots:
             QVERIFY(copy.waitForFinished(60000));
 
             QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden), entries);
-            QCOMPARE(Fixtures::readBytes(dir->filePath(customers)), customersBefore);
+            QVERIFY(customerVersions.contains(Fixtures::readBytes(dir->filePath(customers))));
 
             const QByteArray ledger = Fixtures::readBytes(dir->filePath(income));
             QCOMPARE(lineCount(ledger), 100);
