@@ -14,11 +14,13 @@
 
 namespace {
 
-// Size and modification time in nanoseconds; size -1 for a missing file.
+// Size and modification time in nanoseconds; size -1 for a missing file or
+// anything but a file (a folder in its place is no one's save: writing
+// there fails on its own).
 QPair<qint64, qint64> sizeAndTime(const QString &path)
 {
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return {-1, 0};
     return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
 }
@@ -39,7 +41,10 @@ void DataFolder::remember(const QString &fileName) const
 bool DataFolder::changedBehindUs(const QString &fileName) const
 {
     const auto seen = m_seen->constFind(fileName);
-    return seen != m_seen->cend() && *seen != sizeAndTime(filePath(fileName));
+    if (seen == m_seen->cend())
+        return false;
+    const QPair<qint64, qint64> now = sizeAndTime(filePath(fileName));
+    return now.first >= 0 && now != *seen;
 }
 
 QString DataFolder::filePath(const QString &fileName) const
