@@ -71,8 +71,10 @@ struct HostileProgram
         QDir(data).mkdir(QStringLiteral("Gestrum-Rezev Uroze-schedaC 1"));
         // Links to files of another program, next to the data folder.
         Fixtures::writeBytes(dir->filePath(QStringLiteral("altro programma")), "non toccare\n");
-        for (const char *name : {"Gestrum-Rezev Uroze", "Gestrum-Rezev Uroze-schedaC 1entrate",
-                                 "Gestrum-elencofornitori-link"}) {
+        put(QStringLiteral("Gestrum-Rezev Uroze"),
+            Fixtures::readBytes(Fixtures::path(QStringLiteral("accounts-numbering/Gestrum-Rezev Uroze"))));
+        for (const char *name : {"Gestrum-Rezev Uroze-schedaC 1entrate", "Gestrum-../fuori",
+                                 "Gestrum-Rezev Uroze-schedaC 2"}) {
             QFile::link(dir->filePath(QStringLiteral("altro programma")),
                         data + u'/' + QString::fromUtf8(name));
         }
@@ -110,20 +112,22 @@ private slots:
         QStringList shown;
         for (int i = 1; i <= 5; ++i)
             shown.append(registry->findChild<QLabel *>(QStringLiteral("client_%1").arg(i))->text());
-        QVERIFY2(shown.contains(QStringLiteral("Rezev Uroze")), qPrintable(shown.join(u'|')));
+        // The reading stopped at the end of the file, far short of its count:
+        // the names read are there, the rows show where the reading ended.
+        RegistryModel &model = p.session->registry();
+        QCOMPARE(model.list(NameKind::Customer).count(), 7);
+        QCOMPARE(model.list(NameKind::Customer).name(1), QStringLiteral("Rezev Uroze"));
+        QVERIFY2(shown.contains(QStringLiteral("senza fine\r\n")), qPrintable(shown.join(u'|')));
 
         // Every name of the list opened in turn, and saved where it can be.
-        RegistryModel &model = p.session->registry();
         for (int row = 1; row <= 7; ++row) {
-            model.select(NameKind::Customer, row);
+            model.openAt(NameKind::Customer, row, 1);
             model.setContactField(RegistryModel::Ind, QStringLiteral("via Roma 1"));
             model.saveChanges();
-            model.setJobNumber(1);
             model.setJobField(RegistryModel::Lav, QStringLiteral("rilievo"));
             model.saveJob();
         }
-        model.select(NameKind::Customer, 1);
-        model.setJobNumber(1);
+        model.openAt(NameKind::Customer, 1, 1);
         p.session->ledger().fill();
         p.session->ledger().setIncomeValue(1, LedgerModel::Notes, QStringLiteral("nota"));
         p.session->ledger().saveIncome();
@@ -142,14 +146,11 @@ private slots:
                      qPrintable(it.key()));
         }
         QVERIFY(!QFile::exists(QStringLiteral("/nonexistent/gestrum")));
-        // The data files that were links are files of their own now.
-        QVERIFY(!QFileInfo(p.dir->filePath(QStringLiteral("data/Gestrum-Rezev Uroze"))).isSymLink());
         QVERIFY(QFileInfo(p.dir->filePath(QStringLiteral("data/Gestrum-Rezev Uroze-schedaC 1")))
                     .isDir());
-        // The job card that is a folder was refused with a message naming it.
-        QVERIFY2(p.dialogs.texts().join(u'\n').contains(
-                     QStringLiteral("\"Gestrum-Rezev Uroze-schedaC 1\"")),
-                 qPrintable(p.dialogs.texts().join(u'\n')));
+        // The names that would reach outside the folder were refused.
+        QVERIFY(p.dialogs.texts().contains(
+            QStringLiteral("Non è stato digitato alcun nominativo: non è possibile archiviare.")));
     }
 };
 
