@@ -28,8 +28,7 @@ public:
             file.write(reinterpret_cast<const char *>(data), qint64(size));
     }
     // Two files from one input: the first byte says where it is cut.
-    void putTwo(const QString &first, const QString &second, const uint8_t *data,
-                size_t size) const
+    void putTwo(const QString &first, const QString &second, const uint8_t *data, size_t size) const
     {
         const size_t cut = size == 0 ? 0 : std::min<size_t>(data[0] * size / 256 + 1, size);
         put(first, data + (size ? 1 : 0), cut ? cut - 1 : 0);
@@ -39,9 +38,8 @@ public:
 private:
     static QString place()
     {
-        const QString root = QDir(QStringLiteral("/dev/shm")).exists()
-                                 ? QStringLiteral("/dev/shm")
-                                 : QDir::tempPath();
+        const QString root = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")
+                                                                       : QDir::tempPath();
         const QString path = root + QStringLiteral("/gestrum-fuzz-") + QString::number(getpid());
         QDir().mkpath(path);
         return path;

@@ -19,10 +19,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         bool flag = false;
         bool read = false;
         switch ((order >> ((i % 4) * 2)) & 3) {
-        case 0: read = reader.readText(text); break;
-        case 1: read = reader.readInteger(number); break;
-        case 2: read = reader.readBoolean(flag); break;
-        default: read = reader.skip(); break;
+        case 0:
+            read = reader.readText(text);
+            break;
+        case 1:
+            read = reader.readInteger(number);
+            break;
+        case 2:
+            read = reader.readBoolean(flag);
+            break;
+        default:
+            read = reader.skip();
+            break;
         }
         if (!read)
             break;

@@ -41,8 +41,8 @@ QMap<QString, QByteArray> contents(const QString &folder)
     while (it.hasNext()) {
         const QFileInfo info = it.nextFileInfo();
         files.insert(info.filePath(), info.isSymLink() ? info.symLinkTarget().toUtf8()
-                                      : info.isFile() ? Fixtures::readBytes(info.filePath())
-                                                      : QByteArray("folder"));
+                                      : info.isFile()  ? Fixtures::readBytes(info.filePath())
+                                                       : QByteArray("folder"));
     }
     return files;
 }
@@ -59,8 +59,8 @@ struct HostileProgram
         };
         const QByteArray longName(300, 'L');
         put(QStringLiteral("Gestrum-elencoclienti"),
-            cp("2000000000\r\n1,\"Rezev Uroze\"\r\n2,\"../fuori\"\r\n3,\"a/b\"\r\n4,\"") + longName +
-                cp("\"\r\n5,\"campa\x07nello\"\r\n6,\"..\"\r\n7,\"senza fine\r\n"));
+            cp("2000000000\r\n1,\"Rezev Uroze\"\r\n2,\"../fuori\"\r\n3,\"a/b\"\r\n4,\"") +
+                longName + cp("\"\r\n5,\"campa\x07nello\"\r\n6,\"..\"\r\n7,\"senza fine\r\n"));
         QByteArray garbage;
         for (int i = 0; i < 4096; ++i)
             garbage.append(char((i * 7919) % 251));
@@ -72,13 +72,15 @@ struct HostileProgram
         // Links to files of another program, next to the data folder.
         Fixtures::writeBytes(dir->filePath(QStringLiteral("altro programma")), "non toccare\n");
         put(QStringLiteral("Gestrum-Rezev Uroze"),
-            Fixtures::readBytes(Fixtures::path(QStringLiteral("accounts-numbering/Gestrum-Rezev Uroze"))));
+            Fixtures::readBytes(
+                Fixtures::path(QStringLiteral("accounts-numbering/Gestrum-Rezev Uroze"))));
         for (const char *name : {"Gestrum-Rezev Uroze-schedaC 1entrate", "Gestrum-../fuori",
                                  "Gestrum-Rezev Uroze-schedaC 2"}) {
             QFile::link(dir->filePath(QStringLiteral("altro programma")),
                         data + u'/' + QString::fromUtf8(name));
         }
-        QFile::link(QStringLiteral("/nonexistent/gestrum"), data + QStringLiteral("/Gestrum-Bianchi"));
+        QFile::link(QStringLiteral("/nonexistent/gestrum"),
+                    data + QStringLiteral("/Gestrum-Bianchi"));
         session = std::make_unique<Session>(data, dialogs, opener, browser);
         windows = std::make_unique<WindowManager>(*session);
         WindowCatalogue::registerWindows(*windows, *session);

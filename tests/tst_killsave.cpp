@@ -43,8 +43,8 @@ const QString customers = QStringLiteral("Gestrum-elencoclienti");
     session.ledger().fill();
     for (int round = 1;; ++round) {
         // Lengths change from round to round.
-        const QString text = QStringLiteral("giro ") + QString::number(round) +
-                             QString(round % 7, u'x');
+        const QString text =
+            QStringLiteral("giro ") + QString::number(round) + QString(round % 7, u'x');
         for (int row = 1; row <= 100; ++row)
             session.ledger().setIncomeValue(row, LedgerModel::Notes, text);
         session.ledger().saveIncome();

@@ -72,8 +72,9 @@ void dropPermissionOverride()
 std::unique_ptr<QTemporaryDir> studioFolder()
 {
     auto dir = Fixtures::copyOf(QStringLiteral("accounts-numbering"));
-    Fixtures::writeBytes(dir->filePath(QStringLiteral("Gestrum-studio")),
-                         Fixtures::readBytes(Fixtures::path(QStringLiteral("settings-full/Gestrum-studio"))));
+    Fixtures::writeBytes(
+        dir->filePath(QStringLiteral("Gestrum-studio")),
+        Fixtures::readBytes(Fixtures::path(QStringLiteral("settings-full/Gestrum-studio"))));
     return dir;
 }
 
@@ -195,13 +196,15 @@ private slots:
              [](Session &s, int round) {
                  openRezevJob1(s);
                  s.letterBook().fill();
-                 s.letterBook().setNewPart(LetterBookModel::Text, roundText("Gentile cliente ", round));
+                 s.letterBook().setNewPart(LetterBookModel::Text,
+                                           roundText("Gentile cliente ", round));
                  s.letterBook().store();
              }},
             {"studio settings", QStringLiteral("Gestrum-studio"),
              [](Session &s, int round) {
                  s.studioSettings().load();
-                 s.studioSettings().setField(StudioSettingsModel::Ind, roundText("via Nazionale ", round));
+                 s.studioSettings().setField(StudioSettingsModel::Ind,
+                                             roundText("via Nazionale ", round));
                  s.studioSettings().save();
              }},
         };

@@ -133,8 +133,8 @@ private slots:
         const QString four = QStringLiteral("4");
         const auto first = startOther({QStringLiteral("--issue"), dir->path(), QStringLiteral("2"),
                                        QStringLiteral("2"), four});
-        const auto second = startOther({QStringLiteral("--issue"), dir->path(),
-                                        QStringLiteral("1"), QStringLiteral("1"), four});
+        const auto second = startOther({QStringLiteral("--issue"), dir->path(), QStringLiteral("1"),
+                                        QStringLiteral("1"), four});
         const QStringList numbers = finished(*first) + finished(*second);
 
         QSet<QString> expected;
@@ -184,8 +184,8 @@ private slots:
         Workstation station(dir->path());
         LedgerModel &ledger = station.open(2, 1);
 
-        const auto other = startOther({QStringLiteral("--change"), dir->path(),
-                                       QStringLiteral("2"), QStringLiteral("1")});
+        const auto other = startOther(
+            {QStringLiteral("--change"), dir->path(), QStringLiteral("2"), QStringLiteral("1")});
         QCOMPARE(finished(*other), QStringList());
         const QByteArray theirs = Fixtures::readBytes(dir->filePath(rezevIncome1));
         QVERIFY(theirs.contains("777.777,00"));

@@ -65,7 +65,8 @@ void InvoiceProcedure::issue(int row)
     const int year = *InvoiceNumbering::paymentYear(date);
     // Workstations sharing the folder number one at a time, from the count
     // to the saved income and its electronic invoice.
-    QLockFile numbering(m_workspace.dataFolder().filePath(QStringLiteral(".gestrum-numerazione.lock")));
+    QLockFile numbering(
+        m_workspace.dataFolder().filePath(QStringLiteral(".gestrum-numerazione.lock")));
     if (!lockNumbering(numbering))
         return;
     m_ledger.setBusy(true);

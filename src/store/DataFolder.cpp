@@ -19,7 +19,7 @@ namespace {
 // there fails on its own).
 QPair<qint64, qint64> sizeAndTime(const QString &path)
 {
-    struct stat st {};
+    struct stat st = {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return {-1, 0};
     return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
@@ -28,7 +28,8 @@ QPair<qint64, qint64> sizeAndTime(const QString &path)
 } // namespace
 
 DataFolder::DataFolder(const QString &path)
-    : m_dir(QDir(path).absolutePath()), m_index(std::make_shared<FolderIndex>(m_dir.absolutePath())),
+    : m_dir(QDir(path).absolutePath()),
+      m_index(std::make_shared<FolderIndex>(m_dir.absolutePath())),
       m_seen(std::make_shared<QHash<QString, QPair<qint64, qint64>>>()),
       m_overwriteCheck(std::make_shared<OverwriteCheck>())
 {}

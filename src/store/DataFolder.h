@@ -25,7 +25,7 @@ public:
     struct WriteFailure
     {
         QString fileName;
-        QString error; // the system's words, as Qt reports them
+        QString error;         // the system's words, as Qt reports them
         bool declined = false; // the user chose not to overwrite another's change
     };
 
