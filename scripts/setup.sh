@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Gestrum needs to build, test and run.
+# Usage: setup.sh [fuzz]
 # Idempotent: does nothing when every package is already there.
 set -euo pipefail
 
@@ -15,6 +16,10 @@ packages=(
   desktop-file-utils appstream
   libxml2-utils
 )
+# "setup.sh fuzz" adds what the fuzz targets need (scripts/fuzz.sh).
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

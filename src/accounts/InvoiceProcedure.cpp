@@ -14,6 +14,7 @@
 #include "store/FiscalFiles.h"
 
 #include <QFileInfo>
+#include <QLockFile>
 
 InvoiceProcedure::InvoiceProcedure(Workspace &workspace, RegistryModel &registry,
                                    LedgerModel &ledger)
@@ -62,6 +63,12 @@ void InvoiceProcedure::issue(int row)
                                   QStringLiteral(" dell'acconto n. ") + QString::number(row)))
         return;
     const int year = *InvoiceNumbering::paymentYear(date);
+    // Workstations sharing the folder number one at a time, from the count
+    // to the saved income and its electronic invoice.
+    QLockFile numbering(
+        m_workspace.dataFolder().filePath(QStringLiteral(".gestrum-numerazione.lock")));
+    if (!lockNumbering(numbering))
+        return;
     m_ledger.setBusy(true);
     const int issued = InvoiceNumbering(m_workspace, m_registry).countIssued(year);
     m_ledger.setBusy(false);
@@ -75,6 +82,7 @@ void InvoiceProcedure::issue(int row)
     // refusal leaves the number and the document as they are.
     if (saved)
         electronicInvoice(row);
+    numbering.unlock();
     if (!written)
         tellNotWritten(number, saved);
     else if (saved)
@@ -83,6 +91,29 @@ void InvoiceProcedure::issue(int row)
     else
         m_ledger.setStepHint(QStringLiteral("la fattura n.") + number +
                           QStringLiteral(" non è stata archiviata: salvare le entrate"));
+}
+
+// A lock left by a copy of the program that died is taken over: at once on
+// the same computer, after two minutes from another.
+bool InvoiceProcedure::lockNumbering(QLockFile &lock)
+{
+    lock.setStaleLockTime(120000);
+    while (!lock.tryLock(3000)) {
+        Dialogs &dialogs = m_workspace.dialogs();
+        if (lock.error() != QLockFile::LockFailedError) {
+            dialogs.message(Dialogs::Icon::Critical, m_workspace.values().helpTitle,
+                            QStringLiteral("Non è stato possibile riservare la numerazione delle "
+                                           "fatture nella cartella dei dati: nessun numero è "
+                                           "stato assegnato."));
+            return false;
+        }
+        if (dialogs.ask(Dialogs::Icon::Question, m_workspace.values().helpTitle,
+                        QStringLiteral("Un'altra postazione sta numerando una fattura: "
+                                       "riprovare? Rispondendo No nessun numero viene assegnato."),
+                        Dialogs::Buttons::YesNo, Dialogs::Answer::Yes) != Dialogs::Answer::Yes)
+            return false;
+    }
+    return true;
 }
 
 StudioFiscalData InvoiceProcedure::studioFiscal() const

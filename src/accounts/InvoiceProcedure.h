@@ -5,6 +5,7 @@
 #include <QString>
 
 class LedgerModel;
+class QLockFile;
 class RegistryModel;
 class Workspace;
 
@@ -34,6 +35,7 @@ public:
     bool writeElectronic(int row);
 
 private:
+    bool lockNumbering(QLockFile &lock);
     void showInvoicedCard();
     bool writeDocument(int row, const QString &number);
     void tellNotWritten(const QString &number, bool incomeSaved);

@@ -14,13 +14,24 @@ Workspace::Workspace(const QString &dataFolderPath, Dialogs &dialogs, DocumentBu
                      WebBrowser &browser)
     : m_dataFolder(dataFolderPath), m_values(StartupValues::withMessageTitles()),
       m_dialogs(dialogs), m_documents(documents), m_browser(browser)
-{}
+{
+    // Two workstations may work on one shared folder.
+    m_dataFolder.setOverwriteCheck([this](const QString &fileName) {
+        return m_dialogs.ask(Dialogs::Icon::Question, m_values.helpTitle,
+                             QStringLiteral("Il file \"%1\" è stato modificato da un'altra "
+                                            "postazione dopo che questa lo ha letto: "
+                                            "sovrascriverlo con i dati di questa postazione?")
+                                 .arg(fileName),
+                             Dialogs::Buttons::YesNo, Dialogs::Answer::No) == Dialogs::Answer::Yes;
+    });
+}
 
 Workspace::~Workspace() = default;
 
 bool Workspace::reportWrite(bool written) const
 {
-    if (!written) {
+    // Declining to overwrite another workstation's change was the user's own answer.
+    if (!written && !m_dataFolder.lastWriteFailure().declined) {
         m_dialogs.message(Dialogs::Icon::Critical, m_values.helpTitle,
                           QStringLiteral("Non è stato possibile archiviare i dati") +
                               failedFile(m_dataFolder) +

@@ -10,9 +10,43 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <sys/stat.h>
+
+namespace {
+
+// Size and modification time in nanoseconds; size -1 for a missing file or
+// anything but a file (a folder in its place is no one's save: writing
+// there fails on its own).
+QPair<qint64, qint64> sizeAndTime(const QString &path)
+{
+    struct stat st = {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {-1, 0};
+    return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
+
+} // namespace
+
 DataFolder::DataFolder(const QString &path)
-    : m_dir(QDir(path).absolutePath()), m_index(std::make_shared<FolderIndex>(m_dir.absolutePath()))
+    : m_dir(QDir(path).absolutePath()),
+      m_index(std::make_shared<FolderIndex>(m_dir.absolutePath())),
+      m_seen(std::make_shared<QHash<QString, QPair<qint64, qint64>>>()),
+      m_overwriteCheck(std::make_shared<OverwriteCheck>())
 {}
+
+void DataFolder::remember(const QString &fileName) const
+{
+    m_seen->insert(fileName, sizeAndTime(filePath(fileName)));
+}
+
+bool DataFolder::changedBehindUs(const QString &fileName) const
+{
+    const auto seen = m_seen->constFind(fileName);
+    if (seen == m_seen->cend())
+        return false;
+    const QPair<qint64, qint64> now = sizeAndTime(filePath(fileName));
+    return now.first >= 0 && now != *seen;
+}
 
 QString DataFolder::filePath(const QString &fileName) const
 {
@@ -39,6 +73,7 @@ std::unique_ptr<QIODevice> DataFolder::openForReading(const QString &fileName) c
 {
     if (!isSafeFileName(fileName))
         return nullptr;
+    remember(fileName);
     auto file = std::make_unique<QFile>(filePath(fileName));
     if (!file->open(QIODevice::ReadOnly))
         return nullptr;
@@ -73,10 +108,15 @@ bool DataFolder::writeBytes(const QString &fileName, const QByteArray &content) 
     if (!isSafeFileName(fileName))
         return fail(fileName, QStringLiteral("nome di file non ammesso"));
     const QString path = filePath(fileName);
+    if (changedBehindUs(fileName) && *m_overwriteCheck && !(*m_overwriteCheck)(fileName))
+        return fail(fileName, QStringLiteral("modificato da un'altra postazione"), true);
     if (!removeSymbolicLink(path))
         return fail(fileName, QStringLiteral("collegamento simbolico non rimovibile"));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a device failing partway (a full disk) fails this
+    // write: a buffered one may only fail when the file is committed, which
+    // for an ordinary user puts the part written in place of the old file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(fileName, file.errorString());
     if (file.write(content) != content.size()) {
         const QString error = file.errorString();
@@ -85,6 +125,8 @@ bool DataFolder::writeBytes(const QString &fileName, const QByteArray &content) 
     }
     const bool written = file.commit();
     m_index->forget(fileName);
+    if (written)
+        remember(fileName);
     if (!written)
         return fail(fileName, file.errorString());
     return true;
@@ -95,9 +137,9 @@ bool DataFolder::removeSymbolicLink(const QString &path)
     return !QFileInfo(path).isSymLink() || QFile::remove(path);
 }
 
-bool DataFolder::fail(const QString &fileName, const QString &error) const
+bool DataFolder::fail(const QString &fileName, const QString &error, bool declined) const
 {
-    m_lastWriteFailure = {fileName, error};
+    m_lastWriteFailure = {fileName, error, declined};
     return false;
 }
 
@@ -106,6 +148,7 @@ bool DataFolder::remove(const QString &fileName) const
     if (!exists(fileName))
         return false;
     m_index->forget(fileName);
+    m_seen->remove(fileName);
     return QFile::remove(filePath(fileName));
 }
 
@@ -114,6 +157,7 @@ DataFolder::Discarded DataFolder::discard(const QString &fileName) const
     if (!exists(fileName))
         return {};
     m_index->forget(fileName);
+    m_seen->remove(fileName);
     const QString trashFolder = DesktopTrash::moveToTrash(filePath(fileName), path());
     if (!trashFolder.isEmpty())
         return {true, trashFolder};

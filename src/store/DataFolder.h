@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDir>
+#include <QHash>
+#include <QPair>
 #include <QString>
 
 #include <functional>
@@ -23,8 +25,15 @@ public:
     struct WriteFailure
     {
         QString fileName;
-        QString error; // the system's words, as Qt reports them
+        QString error;         // the system's words, as Qt reports them
+        bool declined = false; // the user chose not to overwrite another's change
     };
+
+    // Asked before overwriting a file that changed on disk (size or
+    // modification time) since this program read or wrote it: another
+    // workstation on the same folder saved it meanwhile. True overwrites.
+    using OverwriteCheck = std::function<bool(const QString &fileName)>;
+    void setOverwriteCheck(OverwriteCheck check) { *m_overwriteCheck = std::move(check); }
 
     explicit DataFolder(const QString &path);
 
@@ -72,9 +81,15 @@ public:
     FolderIndex &index() const { return *m_index; }
 
 private:
-    bool fail(const QString &fileName, const QString &error) const;
+    bool fail(const QString &fileName, const QString &error, bool declined = false) const;
+    // What the file looks like now (size, modification time), taken as seen.
+    void remember(const QString &fileName) const;
+    bool changedBehindUs(const QString &fileName) const;
 
     QDir m_dir;
     mutable WriteFailure m_lastWriteFailure;
     std::shared_ptr<FolderIndex> m_index;
+    // Shared by the copies of this folder, as the index is.
+    std::shared_ptr<QHash<QString, QPair<qint64, qint64>>> m_seen;
+    std::shared_ptr<OverwriteCheck> m_overwriteCheck;
 };

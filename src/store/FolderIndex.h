@@ -138,7 +138,10 @@ const T &FolderIndex::value(const QByteArray &fileName, T (*decode)(QByteArrayVi
     }
     QByteArrayView bytes;
     const bool read = m_reader.read(name, bytes);
-    entry.value = decode(read ? bytes : QByteArrayView());
+    // Built in place: Qt 6.4's QVarLengthArray loses its own buffer when a
+    // value on the heap is moved onto it.
+    std::destroy_at(&entry.value);
+    std::construct_at(&entry.value, decode(read ? bytes : QByteArrayView()));
     // A missing file stays missing until a stamp shows up.
     entry.stamped = !read;
     entry.stamp = FileStamp();
