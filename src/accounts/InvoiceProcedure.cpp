@@ -87,10 +87,10 @@ void InvoiceProcedure::issue(int row)
         tellNotWritten(number, saved);
     else if (saved)
         m_ledger.setStepHint(QStringLiteral("la fattura n.") + number +
-                          QStringLiteral(" è stata archiviata"));
+                             QStringLiteral(" è stata archiviata"));
     else
         m_ledger.setStepHint(QStringLiteral("la fattura n.") + number +
-                          QStringLiteral(" non è stata archiviata: salvare le entrate"));
+                             QStringLiteral(" non è stata archiviata: salvare le entrate"));
 }
 
 // A lock left by a copy of the program that died is taken over: at once on
@@ -215,7 +215,7 @@ void InvoiceProcedure::tellNotWritten(const QString &number, bool incomeSaved)
                                        "documento della fattura non è stato scritto: salvare le "
                                        "entrate per non perdere il numero."));
     m_ledger.setStepHint(QStringLiteral("la fattura n.") + number +
-                      (incomeSaved
-                           ? QStringLiteral(" è stata archiviata senza documento")
-                           : QStringLiteral(" non è stata archiviata: salvare le entrate")));
+                         (incomeSaved
+                              ? QStringLiteral(" è stata archiviata senza documento")
+                              : QStringLiteral(" non è stata archiviata: salvare le entrate")));
 }
