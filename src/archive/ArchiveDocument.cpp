@@ -1,24 +1,15 @@
 #include "archive/ArchiveDocument.h"
 
-#include "docout/BaseFont.h"
 #include "docout/DocumentBuilder.h"
 #include "settings/StudioLetterhead.h"
 
-#include <QDateTime>
 
 namespace ArchiveDocument {
 
 OutputResult compose(DocumentBuilder &document, const StudioSettings &studio,
                      const Content &content)
 {
-    document.start(QStringLiteral("archivio ") +
-                   QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm")));
-    document.setFont(BaseFont::name(), 12);
-    StudioLetterhead::type(document, studio);
-    document.type(QStringLiteral("\r\r"));
-    document.setFontSize(16);
-    document.type(content.comment + u'\r');
-    document.appendParagraph();
+    StudioLetterhead::startTitled(document, studio, QStringLiteral("archivio"), content.comment);
 
     const int n = int(content.cards.size());
     document.addTable(n + 1, 13);

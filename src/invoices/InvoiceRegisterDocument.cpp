@@ -1,10 +1,8 @@
 #include "invoices/InvoiceRegisterDocument.h"
 
-#include "docout/BaseFont.h"
 #include "docout/DocumentBuilder.h"
 #include "settings/StudioLetterhead.h"
 
-#include <QDateTime>
 
 namespace {
 
@@ -27,16 +25,9 @@ namespace InvoiceRegisterDocument {
 OutputResult compose(DocumentBuilder &document, const StudioSettings &studio,
                      const Content &content)
 {
-    document.start(QStringLiteral("fatture ") +
-                   QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm")));
-    document.setFont(BaseFont::name(), 12);
-    StudioLetterhead::type(document, studio);
-    document.type(QStringLiteral("\r\r"));
-    document.setFontSize(16);
-    document.type(content.comment + u'\r');
+    StudioLetterhead::startTitled(document, studio, QStringLiteral("fatture"), content.comment);
 
     const int n = int(content.issued.size());
-    document.appendParagraph();
     document.addTable(n + 2, 11);
     document.setTableFontSize(8);
     fillRow(document, 1,

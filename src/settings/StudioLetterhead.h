@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class DocumentBuilder;
 struct StudioSettings;
 
@@ -11,5 +13,12 @@ struct StudioSettings;
 namespace StudioLetterhead {
 
 void type(DocumentBuilder &document, const StudioSettings &studio);
+
+// A new document named after what it is and the time it is made ("archivio
+// 2026-12-13 10.31"), in the base font at 12 points: the letterhead, two
+// blank lines, the title at 16 points, then a paragraph of its own for what
+// follows.
+void startTitled(DocumentBuilder &document, const StudioSettings &studio, const QString &name,
+                 const QString &title);
 
 } // namespace StudioLetterhead
