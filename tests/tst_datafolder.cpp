@@ -127,6 +127,42 @@ private slots:
                  trashed);
     }
 
+    // What a save cut short leaves beside its file is removed once it is old
+    // enough to be no workstation's save in progress; nothing else is.
+    void removesOnlyAbandonedSaves_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("minutesOld");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("abandoned save") << "Gestrum-elencoclienti.aB3xYz" << 60 << true;
+        QTest::newRow("save in progress") << "Gestrum-elencoclienti.aB3xYz" << 0 << false;
+        QTest::newRow("no file of that name") << "Gestrum-Studio S.r.l.aB3xYz" << 60 << false;
+        QTest::newRow("not six letters or digits") << "Gestrum-elencoclienti.ab-xyz" << 60 << false;
+        QTest::newRow("five after the dot") << "Gestrum-elencoclienti.abxyz" << 60 << false;
+    }
+
+    void removesOnlyAbandonedSaves()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, minutesOld);
+        QFETCH(bool, removed);
+        const auto dir = Fixtures::copyOf(QStringLiteral("registry-three-lines"));
+        const QString path = dir->filePath(name);
+        Fixtures::writeBytes(path, "1,\"mezzo");
+        QFile leftover(path);
+        QVERIFY(leftover.open(QIODevice::ReadWrite));
+        const QDateTime now = QDateTime::currentDateTime();
+        QVERIFY(
+            leftover.setFileTime(now.addSecs(-60 * minutesOld), QFileDevice::FileModificationTime));
+        leftover.close();
+
+        const QStringList before = QDir(dir->path()).entryList(QDir::Files);
+        QCOMPARE(DataFolder(dir->path()).removeAbandonedSaves(now.addSecs(-600)), removed ? 1 : 0);
+        QCOMPARE(QFile::exists(path), !removed);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files).size(),
+                 before.size() - (removed ? 1 : 0));
+    }
+
     // A write that fails halfway (here the file-size limit of the process,
     // which stops writes as a full disk does, even for root) keeps the old file.
     void failedWriteLeavesThePreviousFileByteIdentical()

@@ -18,9 +18,11 @@
 #include <iostream>
 
 // The program killed (SIGKILL) at random moments while it saves over and
-// over: every file is whole, either as it was or as the save left it, and no
-// half-written file is left in the folder. This test program runs itself a
-// second time ("--save-forever") as the copy that is killed.
+// over: every file is whole, either as it was or as the save left it. Where
+// the file system has no unnamed temporary files, a save cut short leaves its
+// temporary copy beside the file; the next start removes it once it is older
+// than any save in progress could be. This test program runs itself a second
+// time ("--save-forever") as the copy that is killed.
 
 namespace {
 
@@ -64,6 +66,25 @@ int lineCount(const QByteArray &bytes)
     return int(bytes.count("\r\n"));
 }
 
+// The entries of the folder less the temporary copies of cut-short saves,
+// which are aged an hour so that the next start takes them as abandoned.
+QStringList entriesAgeingLeftovers(const QString &folder, const QStringList &expected)
+{
+    QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden);
+    const QRegularExpression leftover(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
+    for (const QString &name : QStringList(entries)) {
+        const QRegularExpressionMatch match = leftover.match(name);
+        if (expected.contains(name) || !match.hasMatch() || !expected.contains(match.captured(1)))
+            continue;
+        QFile file(QDir(folder).filePath(name));
+        if (file.open(QIODevice::ReadWrite))
+            file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                             QFileDevice::FileModificationTime);
+        entries.removeOne(name);
+    }
+    return entries;
+}
+
 } // namespace
 
 class TestKillSave : public QObject
@@ -93,7 +114,7 @@ private slots:
             copy.kill();
             QVERIFY(copy.waitForFinished(60000));
 
-            QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden), entries);
+            QCOMPARE(entriesAgeingLeftovers(dir->path(), entries), entries);
             QVERIFY(customerVersions.contains(Fixtures::readBytes(dir->filePath(customers))));
 
             const QByteArray ledger = Fixtures::readBytes(dir->filePath(income));
@@ -110,6 +131,12 @@ private slots:
             QVERIFY(contact.endsWith("\r\n"));
             QCOMPARE(contact.count("\"via giro "), qsizetype(1));
         }
+        // The next start clears what the last kill left.
+        FakeDialogs dialogs;
+        RecordingOpener opener;
+        RecordingBrowser browser;
+        Session session(dir->path(), dialogs, opener, browser);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden), entries);
     }
 };
 

@@ -15,6 +15,9 @@ Workspace::Workspace(const QString &dataFolderPath, Dialogs &dialogs, DocumentBu
     : m_dataFolder(dataFolderPath), m_values(StartupValues::withMessageTitles()),
       m_dialogs(dialogs), m_documents(documents), m_browser(browser)
 {
+    // Ten minutes is far beyond any save, so no workstation's save in
+    // progress is taken for one abandoned.
+    m_dataFolder.removeAbandonedSaves(QDateTime::currentDateTime().addSecs(-600));
     // Two workstations may work on one shared folder.
     m_dataFolder.setOverwriteCheck([this](const QString &fileName) {
         return m_dialogs.ask(Dialogs::Icon::Question, m_values.helpTitle,

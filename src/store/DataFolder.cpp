@@ -6,9 +6,13 @@
 #include "store/RecordWriter.h"
 
 #include <QBuffer>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <algorithm>
+#include <cctype>
 
 #include <sys/stat.h>
 
@@ -150,6 +154,28 @@ bool DataFolder::remove(const QString &fileName) const
     m_index->forget(fileName);
     m_seen->remove(fileName);
     return QFile::remove(filePath(fileName));
+}
+
+int DataFolder::removeAbandonedSaves(const QDateTime &before) const
+{
+    int removed = 0;
+    QDirIterator found(m_dir.absolutePath(), {QStringLiteral("*.??????")},
+                       QDir::Files | QDir::Hidden | QDir::System);
+    while (found.hasNext()) {
+        found.next();
+        const QFileInfo leftover = found.fileInfo();
+        const QString name = leftover.fileName();
+        const QString saved = name.left(name.size() - 7);
+        const bool tempSuffix = std::all_of(name.end() - 6, name.end(), [](QChar c) {
+            return c.unicode() < 128 && std::isalnum(c.unicode());
+        });
+        if (!tempSuffix || saved.isEmpty() || leftover.isSymLink() ||
+            !QFileInfo(filePath(saved)).isFile() || leftover.lastModified() >= before)
+            continue;
+        if (QFile::remove(leftover.absoluteFilePath()))
+            ++removed;
+    }
+    return removed;
 }
 
 DataFolder::Discarded DataFolder::discard(const QString &fileName) const

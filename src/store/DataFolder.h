@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QDir>
 #include <QHash>
 #include <QPair>
@@ -74,6 +75,13 @@ public:
     // Moves the file to the user's trash where the trash can be used, else
     // deletes it; nothing is ever added to the data folder.
     Discarded discard(const QString &fileName) const;
+
+    // A save cut short (the program killed, the machine switched off) may
+    // leave its temporary copy beside the file, named after it with a dot and
+    // six letters or digits. Those last touched before `before` are removed;
+    // a younger one may be another workstation's save in progress. Returns
+    // how many were removed.
+    int removeAbandonedSaves(const QDateTime &before) const;
 
     // What the gatherings across every job card have read, for the whole
     // run; shared by the copies of this folder. Every write and deletion
