@@ -10,7 +10,7 @@ repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:?usage: fuzz.sh SECONDS [TARGET...]}
 shift
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(record lists cards ledger phasesletters studio invoicenumbers)
+[ ${#targets[@]} -eq 0 ] && targets=(record lists cards ledger phasesletters studio invoicenumbers tips)
 
 bash "$repo/scripts/setup.sh" fuzz
 build=$repo/build-fuzz
@@ -25,9 +25,11 @@ for target in "${targets[@]}"; do
   corpus=$build/corpus/$target
   findings=$build/findings/$target
   mkdir -p "$corpus" "$findings"
-  # Seeds: every fixture data file (small enough), and the regressions.
+  # Seeds: every fixture data file (small enough), the shipped tips file
+  # and the regressions.
   find "$repo/tests/fixtures" -type f -size -64k ! -name '*.xsd' ! -name '*.xml' \
     -exec cp -n -t "$corpus" {} + 2>/dev/null || true
+  cp -n "$repo/data/Gestrum-suggerimenti.TXT" "$corpus/" 2>/dev/null || true
   echo "== fuzz_$target for ${seconds}s"
   if ! "$build/fuzz_$target" "$corpus" -max_total_time="$seconds" -timeout=10 \
        -rss_limit_mb=1024 -max_len=65536 -artifact_prefix="$findings/" -print_final_stats=1 \
