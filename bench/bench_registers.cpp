@@ -122,37 +122,50 @@ int main(int argc, char *argv[])
     struct Gathering
     {
         const char *name;
-        std::function<int()> run;
+        std::function<int(Session &)> run;
         QStringList files;
     };
     const QList<Gathering> gatherings = {
         {"issued invoices (customers, income files)",
-         [&] { return int(InvoiceRegisterGathering::issued(session, registry).size()); },
+         [](Session &s) { return int(InvoiceRegisterGathering::issued(s, s.registry()).size()); },
          filesRead(folder, registry.list(NameKind::Customer), NameKind::Customer, false,
                    &FileNames::income)},
         {"paid invoices (suppliers, outgoings files)",
-         [&] { return int(InvoiceRegisterGathering::paid(session, registry).size()); },
+         [](Session &s) { return int(InvoiceRegisterGathering::paid(s, s.registry()).size()); },
          filesRead(folder, registry.list(NameKind::Supplier), NameKind::Supplier, false,
                    &FileNames::outgoings)},
         {"archive (every job card of every name)",
-         [&] { return int(ArchiveGathering::everyCard(session, registry).size()); },
+         [](Session &s) { return int(ArchiveGathering::everyCard(s, s.registry()).size()); },
          filesRead(folder, registry.list(NameKind::Customer), NameKind::Customer, true, {}) +
              filesRead(folder, registry.list(NameKind::Supplier), NameKind::Supplier, true, {})},
     };
 
+    // Each gathering twice: the first of a run, in a session of its own that
+    // has read nothing yet (the files in the system's cache, as for the
+    // floor), and repeated over unchanged files.
     out << folderPath << ": best of " << parsed.repeat << " runs each, after one warm-up\n";
     for (const Gathering &g : gatherings) {
-        g.run(); // warm-up
-        int found = 0;
-        const double ms = bestMs(parsed.repeat, [&] { found = g.run(); });
         const double floor = floorMs(bareread, folderPath, g.files);
-        out << QStringLiteral("%1  %2 ms  (%3 found)  floor %4 ms over %5 files  ratio %6\n")
-                   .arg(QString::fromUtf8(g.name), -44)
-                   .arg(ms, 8, 'f', 1)
-                   .arg(found)
-                   .arg(floor, 8, 'f', 1)
-                   .arg(g.files.size())
-                   .arg(floor > 0 ? ms / floor : 0, 5, 'f', 2);
+        int found = 0;
+        double first = 1e18;
+        for (int i = 0; i < parsed.repeat; ++i) {
+            Session fresh(folderPath, dialogs, opener, browser);
+            fresh.registry().load();
+            first = std::min(first, bestMs(1, [&] { found = g.run(fresh); }));
+        }
+        g.run(session); // warm-up
+        const double repeated = bestMs(parsed.repeat, [&] { found = g.run(session); });
+        for (const auto &[kind, ms] : {std::pair("first   ", first), {"repeated", repeated}}) {
+            out << QStringLiteral("%1 %2  %3 ms  (%4 found)  floor %5 ms over %6 files  ratio "
+                                  "%7\n")
+                       .arg(QString::fromUtf8(g.name), -44)
+                       .arg(QString::fromUtf8(kind))
+                       .arg(ms, 8, 'f', 1)
+                       .arg(found)
+                       .arg(floor, 8, 'f', 1)
+                       .arg(g.files.size())
+                       .arg(floor > 0 ? ms / floor : 0, 5, 'f', 2);
+        }
         out.flush();
     }
 

@@ -3,10 +3,10 @@
 // and reads the same files, run in the same run on the same warm folder.
 //   bench_statistics [folder] [--repeat R] [--bareread PATH]
 // Without a folder it first generates 1000 customers and 1000 suppliers with
-// 20 job cards each. bareread is built with
-//   cc -O2 -o /tmp/bareread ../shared/bench/bareread.c
-// and looked for at /tmp/bareread unless named; without it only the
-// program's own times are printed.
+// 20 job cards each. bareread is the compiled bareread.c of the shared
+// benchmark tools, built beside this benchmark and looked for there unless
+// named. Each option is timed as the first gathering of a session that has
+// read nothing yet and repeated over unchanged files.
 
 #include "BenchSupport.h"
 
@@ -95,7 +95,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QStringList argumentList = app.arguments();
-    QString bareread = QStringLiteral("/tmp/bareread");
+    QString bareread = app.applicationDirPath() + QStringLiteral("/bareread");
     const qsizetype named = argumentList.indexOf(QStringLiteral("--bareread"));
     if (named > 0 && named + 1 < argumentList.size()) {
         bareread = argumentList.at(named + 1);
@@ -149,16 +149,31 @@ int main(int argc, char *argv[])
     };
     out << folderPath << ": " << customers.count() << " customers, " << suppliers.count()
         << " suppliers; best of " << arguments.repeat << " runs after a warm-up\n";
-    out << "option                              program ms   floor ms   ratio   files\n";
+    out << "option                              first ms  repeated ms   floor ms   ratios        "
+           "files\n";
     for (const Row &row : rows) {
-        const double ms = bestMs(arguments.repeat, [&] { model.choose(row.option); });
+        double first = 1e18;
+        for (int i = 0; i < arguments.repeat; ++i) {
+            Session fresh(folderPath, dialogs, opener, browser);
+            fresh.registry().load();
+            StatisticsModel freshModel(fresh, fresh.registry(), [] { return QDate(2007, 6, 1); });
+            // Opened on the whole of 2007 by its date: a year set would gather.
+            QElapsedTimer timer;
+            timer.start();
+            freshModel.choose(row.option);
+            first = std::min(first, double(timer.nsecsElapsed()) / 1e6);
+        }
+        const double repeated = bestMs(arguments.repeat, [&] { model.choose(row.option); });
         const double floor = floorMs(bareread, folderPath, row.files);
-        out << QStringLiteral("%1 %2 %3 %4 %5\n")
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
                    .arg(QString::number(row.option) + u' ' + caption(row.option), -34)
-                   .arg(ms, 10, 'f', 1)
+                   .arg(first, 9, 'f', 1)
+                   .arg(repeated, 12, 'f', 1)
                    .arg(floor, 10, 'f', 1)
-                   .arg(floor > 0 ? ms / floor : 0.0, 7, 'f', 2)
+                   .arg(floor > 0 ? first / floor : 0.0, 7, 'f', 2)
+                   .arg(floor > 0 ? repeated / floor : 0.0, 6, 'f', 2)
                    .arg(row.files.size(), 7);
+        out.flush();
     }
     out << model.result() << '\n';
     return 0;

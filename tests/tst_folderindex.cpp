@@ -290,6 +290,27 @@ private slots:
         QCOMPARE(decodes, reads);
     }
 
+    // The listing keeps job cards only.
+    void listsJobCardsOnly_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("jobCard");
+        QTest::newRow("customer's card") << QByteArray("Gestrum-A-schedaC 1") << true;
+        QTest::newRow("supplier's hundredth") << QByteArray("Gestrum-A-schedaF 100") << true;
+        QTest::newRow("its income") << QByteArray("Gestrum-A-schedaC 1entrate") << false;
+        QTest::newRow("no number") << QByteArray("Gestrum-A-schedaC ") << false;
+        QTest::newRow("four digits") << QByteArray("Gestrum-A-schedaC 1000") << false;
+        QTest::newRow("contact card ending in a number") << QByteArray("Gestrum-Studio 2") << false;
+        QTest::newRow("list") << QByteArray("Gestrum-elencoclienti") << false;
+    }
+
+    void listsJobCardsOnly()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(bool, jobCard);
+        QCOMPARE(FolderListing::isJobCard(name), jobCard);
+    }
+
     void aFileAddedIsFound()
     {
         auto dir = Fixtures::copyOf();

@@ -3,11 +3,10 @@
 #include "store/Cp1252.h"
 #include "store/DataFolder.h"
 #include "store/FileNames.h"
+#include "store/FolderIndex.h"
 #include "store/RecordScanner.h"
 
 #include <QFile>
-
-#include <cstdio>
 
 namespace {
 
@@ -30,28 +29,15 @@ bool readRow(RecordScanner &scanner, Row &row, const std::array<QString Row::*, 
     return true;
 }
 
-// The whole file, read with the C library: opening thousands of small files
-// through QFile costs several times the reading itself.
-QByteArray bytesOf(const DataFolder &folder, const QString &fileName)
+// The rows kept by the folder index: a gathering repeated over unchanged
+// files only looks at their stamps.
+template <typename Row>
+QList<Row> cached(const DataFolder &folder, const QString &fileName,
+                  QList<Row> (*decode)(QByteArrayView))
 {
-    QByteArray bytes;
     if (!DataFolder::isSafeFileName(fileName))
-        return bytes;
-    const QByteArray path = QFile::encodeName(folder.path() + u'/' + fileName);
-    std::FILE *file = std::fopen(path.constData(), "rb");
-    if (!file)
-        return bytes;
-    // Ledger files are a few kilobytes: one read takes most of them whole.
-    qsizetype size = 0;
-    std::size_t got;
-    do {
-        bytes.resize(size + 16384);
-        got = std::fread(bytes.data() + size, 1, 16384, file);
-        size += qsizetype(got);
-    } while (got == 16384);
-    bytes.truncate(size);
-    std::fclose(file);
-    return bytes;
+        return {};
+    return folder.index().value(QFile::encodeName(fileName), decode);
 }
 
 } // namespace
@@ -75,7 +61,7 @@ QList<IncomeRow> invoicedIn(QByteArrayView bytes)
 
 QList<IncomeRow> invoiced(const DataFolder &folder, const QString &jobCardName)
 {
-    return invoicedIn(bytesOf(folder, FileNames::income(jobCardName)));
+    return cached(folder, FileNames::income(jobCardName), &invoicedIn);
 }
 
 QList<OutgoingRow> purchaseInvoicesIn(QByteArrayView bytes)
@@ -96,7 +82,7 @@ QList<OutgoingRow> purchaseInvoicesIn(QByteArrayView bytes)
 
 QList<OutgoingRow> purchaseInvoices(const DataFolder &folder, const QString &jobCardName)
 {
-    return purchaseInvoicesIn(bytesOf(folder, FileNames::outgoings(jobCardName)));
+    return cached(folder, FileNames::outgoings(jobCardName), &purchaseInvoicesIn);
 }
 
 } // namespace InvoiceLedgerReader

@@ -9,9 +9,10 @@
 class DataFolder;
 
 // Reads from a job card's ledger files only the rows the registers list,
-// scanning the bytes in memory (RecordScanner) and decoding only those rows,
-// which keeps the gathering over every job card fast. A missing file gives
-// no rows; a damaged one the rows read whole before the damage.
+// scanning the bytes in memory (RecordScanner) and decoding only those rows.
+// The rows are kept by the data folder's index, so a gathering repeated over
+// unchanged files reads none of them again. A missing file gives no rows; a
+// damaged one the rows read whole before the damage.
 namespace InvoiceLedgerReader {
 
 // The income rows with an invoice number, in file order, up to the first

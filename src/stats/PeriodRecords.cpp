@@ -3,9 +3,10 @@
 #include "store/Cp1252.h"
 #include "store/DataFolder.h"
 #include "store/FileNames.h"
+#include "store/FolderIndex.h"
 #include "store/RecordScanner.h"
 
-#include <QIODevice>
+#include <QFile>
 
 namespace {
 
@@ -21,16 +22,20 @@ QByteArray emptyRecord(int values)
     return record;
 }
 
+// A record with the month index of its date (0 for no valid date).
+template <typename Row> struct Dated
+{
+    int monthIndex = 0;
+    Row row;
+};
+
+// Every record of a ledger up to its first with an empty date, decoded once
+// and kept by the folder index for the rest of the run.
 template <typename Row, std::size_t N>
-QList<Row> inPeriod(const DataFolder &folder, const QString &fileName,
-                    const std::array<QString Row::*, N> &fields, const StatisticsPeriod &period)
+QList<Dated<Row>> datedRecords(QByteArrayView bytes, const std::array<QString Row::*, N> &fields)
 {
     static const QByteArray empty = emptyRecord(int(N));
-    QList<Row> rows;
-    const auto device = folder.openForReading(fileName);
-    if (!device)
-        return rows;
-    const QByteArray bytes = device->readAll();
+    QList<Dated<Row>> records;
     RecordScanner scanner(bytes);
     std::array<QByteArrayView, N> values;
     for (int r = 0; r < ledgerRows; ++r) {
@@ -38,18 +43,42 @@ QList<Row> inPeriod(const DataFolder &folder, const QString &fileName,
             break; // its date is empty
         for (QByteArrayView &value : values) {
             if (!scanner.next(value))
-                return rows;
+                return records;
         }
         if (values[dateValue].isEmpty())
             break;
-        // A date that is not plain ASCII is no date: decoding it for the
-        // check alone is enough.
-        if (!period.contains(QString::fromLatin1(values[dateValue])))
-            continue;
-        Row row;
-        for (std::size_t v = 0; v < N; ++v)
-            row.*fields[v] = Cp1252::decode(values[v].toByteArray());
-        rows.append(row);
+        Dated<Row> &record = records.emplace_back();
+        for (std::size_t v = 0; v < N; ++v) {
+            if (!values[v].isEmpty())
+                record.row.*fields[v] = Cp1252::decode(values[v]);
+        }
+        record.monthIndex = StatisticsPeriod::monthIndexOf(record.row.*fields[dateValue]);
+    }
+    return records;
+}
+
+QList<Dated<IncomeRow>> datedIncome(QByteArrayView bytes)
+{
+    return datedRecords(bytes, incomeFieldOrder);
+}
+
+QList<Dated<OutgoingRow>> datedOutgoings(QByteArrayView bytes)
+{
+    return datedRecords(bytes, outgoingFieldOrder);
+}
+
+template <typename Row>
+QList<Row> inPeriod(const DataFolder &folder, const QString &fileName,
+                    QList<Dated<Row>> (*decode)(QByteArrayView), const StatisticsPeriod &period)
+{
+    QList<Row> rows;
+    if (!DataFolder::isSafeFileName(fileName))
+        return rows;
+    const int start = period.startIndex();
+    const int end = period.endIndex();
+    for (const Dated<Row> &record : folder.index().value(QFile::encodeName(fileName), decode)) {
+        if (record.monthIndex != 0 && record.monthIndex >= start && record.monthIndex <= end)
+            rows.append(record.row);
     }
     return rows;
 }
@@ -61,13 +90,13 @@ namespace PeriodRecords {
 QList<IncomeRow> income(const DataFolder &folder, const QString &jobCardName,
                         const StatisticsPeriod &period)
 {
-    return inPeriod(folder, FileNames::income(jobCardName), incomeFieldOrder, period);
+    return inPeriod(folder, FileNames::income(jobCardName), &datedIncome, period);
 }
 
 QList<OutgoingRow> outgoings(const DataFolder &folder, const QString &jobCardName,
                              const StatisticsPeriod &period)
 {
-    return inPeriod(folder, FileNames::outgoings(jobCardName), outgoingFieldOrder, period);
+    return inPeriod(folder, FileNames::outgoings(jobCardName), &datedOutgoings, period);
 }
 
 } // namespace PeriodRecords

@@ -10,9 +10,9 @@ class DataFolder;
 
 // The records of a job card's ledger that lie in a period, in file order.
 // A ledger is read as LedgerFiles reads it, up to its first record with an
-// empty date (at most 100); the file is scanned in memory and only the
-// records of the period are decoded, which keeps a gathering over every job
-// card close to the cost of reading the files. A missing file has none.
+// empty date (at most 100), through the data folder's index: its records are
+// decoded once with their dates' month indexes, and a gathering repeated over
+// unchanged files only looks at their stamps. A missing file has none.
 namespace PeriodRecords {
 
 QList<IncomeRow> income(const DataFolder &folder, const QString &jobCardName,

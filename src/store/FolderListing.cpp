@@ -11,6 +11,21 @@ void FolderListing::refresh(const FolderReader &reader, qint64 nowNs, qint64 tim
     m_names.clear();
     m_stamp = stamp;
     m_settled = stamp.unchangedSince(nowNs, timeStepNs);
-    reader.list([this](QByteArrayView name) { m_names.insert(name); });
+    reader.list([this](QByteArrayView name) {
+        if (isJobCard(name))
+            m_names.insert(name);
+    });
     m_listed = true;
+}
+
+bool FolderListing::isJobCard(QByteArrayView name)
+{
+    qsizetype digits = 0;
+    while (digits < name.size() && digits < 4 && name[name.size() - 1 - digits] >= '0' &&
+           name[name.size() - 1 - digits] <= '9')
+        ++digits;
+    if (digits == 0 || digits > 3)
+        return false;
+    const QByteArrayView stem = name.first(name.size() - digits);
+    return stem.endsWith("-schedaC ") || stem.endsWith("-schedaF ");
 }
