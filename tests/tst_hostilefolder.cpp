@@ -150,9 +150,17 @@ private slots:
         QVERIFY(!QFile::exists(QStringLiteral("/nonexistent/gestrum")));
         QVERIFY(QFileInfo(p.dir->filePath(QStringLiteral("data/Gestrum-Rezev Uroze-schedaC 1")))
                     .isDir());
-        // The names that would reach outside the folder were refused.
-        QVERIFY(p.dialogs.texts().contains(
-            QStringLiteral("Non è stato digitato alcun nominativo: non è possibile archiviare.")));
+        // The names that would reach outside the folder were refused, each
+        // for what it is.
+        for (const QString &name : {QStringLiteral("../fuori"), QStringLiteral("a/b"),
+                                    QString(300, u'L'), QStringLiteral("campa\anello")}) {
+            const QString refused = QStringLiteral("Il nominativo \"%1\" dell'elenco non può "
+                                                   "essere il nome di un file")
+                                        .arg(name);
+            QVERIFY2(std::any_of(p.dialogs.texts().cbegin(), p.dialogs.texts().cend(),
+                                 [&](const QString &text) { return text.startsWith(refused); }),
+                     qPrintable(name));
+        }
     }
 };
 

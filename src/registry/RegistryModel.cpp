@@ -332,10 +332,20 @@ void RegistryModel::saveChanges()
     if (!requireStorable(m_contact, CardCaptions::contact))
         return;
     const QString name = m_contact[Nom];
-    const QString refusal = name.isEmpty()
-                                ? QStringLiteral("Non è stato digitato alcun nominativo: non è "
-                                                 "possibile archiviare.")
-                                : NameKeyGuard::refusal(name);
+    const QString listed = m_selectedSinceStart ? list(m_kind).name(m_position) : QString();
+    QString refusal = name.isEmpty() ? QStringLiteral("Non è stato digitato alcun nominativo: "
+                                                      "non è possibile archiviare.")
+                                     : NameKeyGuard::refusal(name);
+    // A name of a damaged list that can be no file name: its card was never
+    // read, which is why the card shows no name.
+    if (name.isEmpty() && !listed.isEmpty() && !NameKeyGuard::refusal(listed).isEmpty()) {
+        refusal = QStringLiteral("Il nominativo \"%1\" dell'elenco non può essere il nome di "
+                                 "un file (contiene i caratteri / o \\, caratteri di controllo, "
+                                 "o è troppo lungo): la sua scheda non può essere letta né "
+                                 "archiviata. Digitare un nome corretto e archiviarlo come "
+                                 "nuovo.")
+                      .arg(listed);
+    }
     if (!refusal.isEmpty()) {
         tell(Dialogs::Icon::Critical, refusal);
         return;

@@ -65,7 +65,8 @@ bool DataFolder::isSafeFileName(const QString &fileName)
         if (c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F)
             return false;
     }
-    return true;
+    // Up to 85 characters never take more than 255 bytes.
+    return fileName.size() <= 85 || QFile::encodeName(fileName).size() <= 255;
 }
 
 bool DataFolder::exists(const QString &fileName) const

@@ -41,7 +41,8 @@ public:
     QString path() const { return m_dir.absolutePath(); }
     QString filePath(const QString &fileName) const;
 
-    // A bare file name: not empty, no folder part, no control characters.
+    // A bare file name: not empty, no folder part, no control characters,
+    // within the file system's 255 bytes.
     static bool isSafeFileName(const QString &fileName);
 
     bool exists(const QString &fileName) const;
