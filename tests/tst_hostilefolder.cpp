@@ -152,12 +152,13 @@ private slots:
                     .isDir());
         // The names that would reach outside the folder were refused, each
         // for what it is.
+        const QStringList texts = p.dialogs.texts();
         for (const QString &name : {QStringLiteral("../fuori"), QStringLiteral("a/b"),
                                     QString(300, u'L'), QStringLiteral("campa\anello")}) {
             const QString refused = QStringLiteral("Il nominativo \"%1\" dell'elenco non può "
                                                    "essere il nome di un file")
                                         .arg(name);
-            QVERIFY2(std::any_of(p.dialogs.texts().cbegin(), p.dialogs.texts().cend(),
+            QVERIFY2(std::any_of(texts.cbegin(), texts.cend(),
                                  [&](const QString &text) { return text.startsWith(refused); }),
                      qPrintable(name));
         }
