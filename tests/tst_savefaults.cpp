@@ -5,6 +5,8 @@
 
 #include "accounts/LedgerModel.h"
 #include "app/Session.h"
+#include "docout/DocumentBuilder.h"
+#include "help/GuidePrint.h"
 #include "letters/LetterBookModel.h"
 #include "phases/PhaseSheetModel.h"
 #include "registry/RegistryModel.h"
@@ -25,7 +27,8 @@
 // device that fails after a few bytes (the file-size limit of the process,
 // which stops writes as a full disk does), a read-only file and a read-only
 // folder. The previous file stays byte for byte and the user is told which
-// file was not saved.
+// file was not saved. Documents are new files each time (the whole guide
+// replaces its one copy): a failed one adds nothing, whole or in part.
 
 namespace {
 
@@ -248,6 +251,71 @@ private slots:
         save(s.session, 1);
         QVERIFY2(s.dialogs.shown().isEmpty(), qPrintable(s.dialogs.lastText()));
         QVERIFY(Fixtures::readBytes(path) != before);
+    }
+
+    void aFailedDocumentAddsNothingAndTellsTheUser_data()
+    {
+        QTest::addColumn<bool>("wholeGuide");
+        QTest::addColumn<Fault>("fault");
+        // The whole guide that cannot replace its copy beside the program
+        // goes to the documents folder instead.
+        QTest::addColumn<int>("copiesAdded");
+        QTest::newRow("document, fails after 16 bytes") << false << Fault::FailsAfterBytes << 0;
+        QTest::newRow("document, read-only folder") << false << Fault::ReadOnlyFolder << 0;
+        QTest::newRow("whole guide, fails after 16 bytes") << true << Fault::FailsAfterBytes << 0;
+        QTest::newRow("whole guide, read-only file") << true << Fault::ReadOnlyFile << 1;
+    }
+    void aFailedDocumentAddsNothingAndTellsTheUser()
+    {
+        QFETCH(bool, wholeGuide);
+        QFETCH(Fault, fault);
+        QFETCH(int, copiesAdded);
+        Studio s;
+        const QString program = s.dir->filePath(QStringLiteral("programma"));
+        const QString documents = s.dir->filePath(QStringLiteral("documenti"));
+        const QString guide =
+            QDir(program).absoluteFilePath(GuidePrint::wholeGuideFileName(s.session));
+        const auto produce = [&] {
+            if (wholeGuide) {
+                GuidePrint::printWholeGuide(s.session, s.opener, program);
+                return;
+            }
+            DocumentBuilder &document = s.session.documents();
+            document.start(QStringLiteral("prova"));
+            document.type(QStringLiteral("Gentile cliente,\r"));
+            document.finish();
+        };
+        const auto everything = [&] {
+            QMap<QString, QByteArray> files;
+            for (const QString &folder : {program, documents, s.dir->path()}) {
+                for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+                    files.insert(folder + u'/' + name, Fixtures::readBytes(folder + u'/' + name));
+            }
+            return files;
+        };
+        produce();
+        QVERIFY2(s.dialogs.shown().isEmpty(), qPrintable(s.dialogs.lastText()));
+        const QMap<QString, QByteArray> before = everything();
+        QVERIFY(before.size() > 1);
+
+        {
+            const FaultApplied applied(fault, documents, guide);
+            produce();
+        }
+
+        const QMap<QString, QByteArray> after = everything();
+        for (auto file = before.cbegin(); file != before.cend(); ++file)
+            QVERIFY2(after.value(file.key()) == file.value(), qPrintable(file.key()));
+        QCOMPARE(after.size(), before.size() + copiesAdded);
+        QVERIFY(!s.dialogs.shown().isEmpty());
+        QVERIFY2(s.dialogs.texts().join(u'\n').contains(QStringLiteral("documenti")),
+                 qPrintable(s.dialogs.texts().join(u'\n')));
+
+        // Once the fault is gone the document is written.
+        s.dialogs.clear();
+        produce();
+        QVERIFY2(s.dialogs.shown().isEmpty(), qPrintable(s.dialogs.lastText()));
+        QCOMPARE(everything().size(), after.size() + (wholeGuide ? 0 : 1));
     }
 };
 

@@ -3,9 +3,7 @@
 #include "docout/DocumentXml.h"
 #include "docout/DocxParts.h"
 #include "docout/ZipArchive.h"
-#include "store/DataFolder.h"
-
-#include <QSaveFile>
+#include "store/AtomicFile.h"
 
 bool DocxWriter::write(const Document &document, const QString &path)
 {
@@ -19,14 +17,5 @@ bool DocxWriter::write(const Document &document, const QString &path)
     });
     if (!package)
         return false;
-    if (!DataFolder::removeSymbolicLink(path))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(*package) != package->size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return AtomicFile::write(path, *package);
 }

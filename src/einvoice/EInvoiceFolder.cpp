@@ -1,8 +1,9 @@
 #include "einvoice/EInvoiceFolder.h"
 
+#include "store/AtomicFile.h"
+
 #include <QDir>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 EInvoiceFolder::EInvoiceFolder(const QString &dataFolderPath) : m_dataFolderPath(dataFolderPath) {}
 
@@ -37,9 +38,5 @@ bool EInvoiceFolder::write(const QString &fileName, const QByteArray &content) c
     const QDir folder(path());
     if (!QDir().mkpath(folder.path()) || folder.exists(fileName))
         return false;
-    QSaveFile file(folder.absoluteFilePath(fileName));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(content);
-    return file.commit();
+    return AtomicFile::write(folder.absoluteFilePath(fileName), content);
 }

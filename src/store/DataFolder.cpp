@@ -1,5 +1,6 @@
 #include "store/DataFolder.h"
 
+#include "store/AtomicFile.h"
 #include "store/DesktopTrash.h"
 #include "store/FolderIndex.h"
 #include "store/RecordReader.h"
@@ -9,7 +10,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cctype>
@@ -115,31 +115,13 @@ bool DataFolder::writeBytes(const QString &fileName, const QByteArray &content) 
     const QString path = filePath(fileName);
     if (changedBehindUs(fileName) && *m_overwriteCheck && !(*m_overwriteCheck)(fileName))
         return fail(fileName, QStringLiteral("modificato da un'altra postazione"), true);
-    if (!removeSymbolicLink(path))
-        return fail(fileName, QStringLiteral("collegamento simbolico non rimovibile"));
-    QSaveFile file(path);
-    // Unbuffered, so that a device failing partway (a full disk) fails this
-    // write: a buffered one may only fail when the file is committed, which
-    // for an ordinary user puts the part written in place of the old file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(fileName, file.errorString());
-    if (file.write(content) != content.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return fail(fileName, error);
-    }
-    const bool written = file.commit();
+    QString error;
+    const bool written = AtomicFile::write(path, content, &error);
     m_index->forget(fileName);
-    if (written)
-        remember(fileName);
     if (!written)
-        return fail(fileName, file.errorString());
+        return fail(fileName, error);
+    remember(fileName);
     return true;
-}
-
-bool DataFolder::removeSymbolicLink(const QString &path)
-{
-    return !QFileInfo(path).isSymLink() || QFile::remove(path);
 }
 
 bool DataFolder::fail(const QString &fileName, const QString &error, bool declined) const

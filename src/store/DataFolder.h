@@ -58,11 +58,6 @@ public:
     // when anything fails.
     bool write(const QString &fileName, const std::function<void(RecordWriter &)> &writing) const;
     bool writeBytes(const QString &fileName, const QByteArray &content) const;
-    // A symbolic link where a file is to be written is removed first, so the
-    // write makes a regular file and never reaches the link's target (a file
-    // outside the folder, perhaps another program's). False when the link
-    // cannot be removed.
-    static bool removeSymbolicLink(const QString &path);
     const WriteFailure &lastWriteFailure() const { return m_lastWriteFailure; }
 
     // Deleting fails when the file does not exist.
