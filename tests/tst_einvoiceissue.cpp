@@ -183,10 +183,19 @@ private slots:
         QVERIFY(
             s.dialogs.lastText().contains(QStringLiteral("non ha ancora un numero di fattura")));
 
+        // Asked again, the second copy is written only when the user says so.
         s.dialogs.clear();
         s.ledger().writeElectronicInvoice(1);
-        s.ledger().writeElectronicInvoice(1);
         QVERIFY2(s.dialogs.shown().isEmpty(), qPrintable(s.dialogs.lastText()));
+        s.ledger().writeElectronicInvoice(1);
+        QCOMPARE(s.dialogs.lastText(),
+                 QStringLiteral("La fattura elettronica n. 1/07 è già stata scritta nel file \"") +
+                     firstFile +
+                     QStringLiteral("\". Scriverne un'altra con un nuovo progressivo (per "
+                                    "inviarla di nuovo dopo uno scarto)?"));
+        QCOMPARE(s.electronic(), QStringList{firstFile});
+        s.dialogs.answerNext(Dialogs::Answer::Yes);
+        s.ledger().writeElectronicInvoice(1);
         QCOMPARE(s.electronic(),
                  (QStringList{firstFile, QStringLiteral("IT01234567897_00002.xml")}));
         QCOMPARE(s.ledger().stepHint(),

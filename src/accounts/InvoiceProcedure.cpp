@@ -159,16 +159,26 @@ QString InvoiceProcedure::electronicInvoice(int row)
         InvoicePercentages::of(request.studio, request.studioFiscal, request.customerFiscal.kind);
     request.rates = {rates.fund, rates.vat, rates.withholding};
 
+    const auto another = [this, &invoice](const QString &earlier) {
+        return m_workspace.dialogs().ask(
+                   Dialogs::Icon::Question, m_workspace.values().helpTitle,
+                   QStringLiteral("La fattura elettronica n. %1 è già stata scritta nel file "
+                                  "\"%2\". Scriverne un'altra con un nuovo progressivo (per "
+                                  "inviarla di nuovo dopo uno scarto)?")
+                       .arg(invoice.nf, earlier),
+                   Dialogs::Buttons::YesNo, Dialogs::Answer::No) == Dialogs::Answer::Yes;
+    };
     const ElectronicInvoice::Outcome outcome =
         request.date.isValid()
-            ? ElectronicInvoice::write(request, m_workspace.dataFolder().path())
+            ? ElectronicInvoice::write(request, m_workspace.dataFolder().path(), another)
             : ElectronicInvoice::Outcome{false, QString(),
                                          QStringLiteral("La fattura elettronica n. ") + invoice.nf +
                                              QStringLiteral(" non è stata scritta: la data del "
                                                             "pagamento non è una data valida.")};
     if (!outcome.written) {
-        m_workspace.dialogs().message(Dialogs::Icon::Critical, m_workspace.values().checkTitle,
-                                      outcome.message);
+        if (!outcome.message.isEmpty())
+            m_workspace.dialogs().message(Dialogs::Icon::Critical, m_workspace.values().checkTitle,
+                                          outcome.message);
         return QString();
     }
     return QFileInfo(outcome.path).fileName();

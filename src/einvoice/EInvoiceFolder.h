@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 // The folder "fatture elettroniche" of the data folder, where every
@@ -17,6 +18,9 @@ public:
     // five-digit progressives are taken.
     QString nextProgressive(const QString &vatNumber) const;
     static QString fileName(const QString &vatNumber, const QString &progressive);
+    // The file of the studio's VAT number that already holds the invoice of
+    // that number and date; empty when none does.
+    QString fileHolding(const QString &vatNumber, const QString &number, const QDate &date) const;
 
     // Writes the file whole (a failed write leaves nothing); false when the
     // name is taken or anything fails.

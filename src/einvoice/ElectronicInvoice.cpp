@@ -7,7 +7,8 @@
 #include <QDir>
 
 ElectronicInvoice::Outcome ElectronicInvoice::write(const EInvoiceRequest &request,
-                                                    const QString &dataFolderPath)
+                                                    const QString &dataFolderPath,
+                                                    const AnotherCheck &another)
 {
     const QString invoice = QStringLiteral("La fattura elettronica n. ") + request.number;
     const EInvoiceAssembly assembly(request);
@@ -20,6 +21,10 @@ ElectronicInvoice::Outcome ElectronicInvoice::write(const EInvoiceRequest &reque
     }
     const EInvoiceFolder folder(dataFolderPath);
     const QString vatNumber = assembly.content().seller.vatNumber;
+    const QString earlier =
+        folder.fileHolding(vatNumber, assembly.content().number, assembly.content().date);
+    if (!earlier.isEmpty() && another && !another(earlier))
+        return {};
     const QString progressive = folder.nextProgressive(vatNumber);
     const QString name = EInvoiceFolder::fileName(vatNumber, progressive);
     if (progressive.isEmpty() ||

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Writes the electronic invoice of one invoice into the folder of the
 // electronic invoices, or refuses with the list of what is missing or wrong;
 // a refusal writes nothing.
@@ -17,5 +19,12 @@ public:
         QString message; // the refusal or failure, in Italian
     };
 
-    static Outcome write(const EInvoiceRequest &request, const QString &dataFolderPath);
+    // Asked when the folder already holds an electronic invoice of the same
+    // number and date (sent again after a rejection, it takes a new file):
+    // true writes another.
+    using AnotherCheck = std::function<bool(const QString &existingFile)>;
+
+    // A declined second copy is no failure: nothing written, no message.
+    static Outcome write(const EInvoiceRequest &request, const QString &dataFolderPath,
+                         const AnotherCheck &another = {});
 };
