@@ -128,11 +128,12 @@ void ArchiveWindow::build()
 
     QFont small = canvas()->font();
     small.setPointSizeF(7);
-    label(frame, QStringLiteral("numero"), QStringLiteral("numero"),
-          m_rows->columnRect(0, headerTop, 20),
-          CanvasControls::captionStyle(CanvasControls::paleYellow()),
-          QStringLiteral("il numero d'ordine delle schede archiviate"))
-        ->setFont(small);
+    QLabel *number = label(frame, QStringLiteral("numero"), QStringLiteral("numero"),
+                           m_rows->columnRect(0, headerTop, 20),
+                           CanvasControls::captionStyle(CanvasControls::paleYellow()),
+                           QStringLiteral("il numero d'ordine delle schede archiviate"));
+    number->setFont(small);
+    CanvasControls::fitWords(number);
     for (int i = 0; i < int(headers.size()); ++i) {
         const Header &h = headers[i];
         QRect place = m_rows->columnRect(h.column, headerTop, 20);

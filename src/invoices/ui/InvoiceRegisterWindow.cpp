@@ -159,6 +159,7 @@ void InvoiceRegisterWindow::buildTable(Table table)
                   headerStyle, QString::fromUtf8(column.tooltip));
         header->setWordWrap(true);
         header->setFont(small);
+        CanvasControls::fitWords(header);
         if (column.amount) {
             firstAmount = firstAmount ? firstAmount : c;
             for (int row = 1; row <= v.rows->rowCount(); ++row)

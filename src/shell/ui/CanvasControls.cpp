@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace CanvasControls {
 
 QString intenseYellow()
@@ -49,6 +51,23 @@ QLabel *label(QWidget *parent, const QString &objectName, const QString &text,
     l->setStyleSheet(style);
     l->setToolTip(tooltip);
     return l;
+}
+
+void fitWords(QLabel *label, qreal smallest)
+{
+    QFont font = label->font();
+    const QStringList words = label->text().split(u' ', Qt::SkipEmptyParts);
+    // The caption styles draw a one-pixel border on each side.
+    const int room = label->width() - 2 * label->margin() - 4;
+    const auto fits = [&] {
+        const QFontMetrics metrics(font);
+        return std::all_of(words.cbegin(), words.cend(), [&](const QString &word) {
+            return metrics.horizontalAdvance(word) <= room;
+        });
+    };
+    while (!fits() && font.pointSizeF() - 0.5 >= smallest)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    label->setFont(font);
 }
 
 QPushButton *button(QWidget *parent, const QString &objectName, const QString &text,

@@ -27,6 +27,9 @@ void markReadable(QLineEdit *field, bool readable);
 
 QLabel *label(QWidget *parent, const QString &objectName, const QString &text,
               const QRect &geometry, const QString &style, const QString &tooltip = QString());
+// Makes the label's font smaller, half a point at a time down to
+// `smallest`, until every word of its text fits its width.
+void fitWords(QLabel *label, qreal smallest = 5.5);
 QPushButton *button(QWidget *parent, const QString &objectName, const QString &text,
                     const QRect &geometry, const QString &tooltip);
 QLineEdit *field(QWidget *parent, const QString &objectName, const QRect &geometry,
