@@ -84,28 +84,33 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("printTooltip");
         QTest::addColumn<QString>("forward");
+        QTest::addColumn<QString>("exitEntry");
         const QString windowPrint = QStringLiteral("stampa dati finestra");
         const QString resultsPrint = QStringLiteral("stampa risultati della richiesta");
         QTest::newRow("datistudio")
-            << WindowId::Studio << "Gestrum: impostazioni generali" << windowPrint << "cmdavanti";
+            << WindowId::Studio << "Gestrum: impostazioni generali" << windowPrint << "cmdavanti"
+            << "esci";
         QTest::newRow("anagrafica") << WindowId::Registry << "Gestrum: anagrafica e dati generali"
-                                    << windowPrint << "cmdavanti";
+                                    << windowPrint << "cmdavanti"
+                                    << "esci";
         QTest::newRow("lavorative")
-            << WindowId::Phases << "Gestrum: fasi lavorative" << windowPrint << QString();
+            << WindowId::Phases << "Gestrum: fasi lavorative" << windowPrint << QString() << "esci";
         QTest::newRow("lettere") << WindowId::Letters << "Gestrum: corrispondenza" << windowPrint
-                                 << QString();
+                                 << QString() << "usci";
         QTest::newRow("acconti") << WindowId::Ledger << "Gestrum: entrate e uscite" << windowPrint
-                                 << "Command5";
+                                 << "Command5"
+                                 << "esci";
         QTest::newRow("fatture") << WindowId::Invoices << "Gestrum: elenco fatture emesse"
-                                 << windowPrint << QString();
+                                 << windowPrint << QString() << "esci";
         QTest::newRow("archivio") << WindowId::Archive << "Gestrum: cartelle e archivio"
-                                  << windowPrint << QString();
+                                  << windowPrint << QString() << "esci";
         QTest::newRow("statistiche")
-            << WindowId::Statistics << "Gestrum: statistiche e stampe" << resultsPrint << "anag";
+            << WindowId::Statistics << "Gestrum: statistiche e stampe" << resultsPrint << "anag"
+            << "esci";
         QTest::newRow("massime") << WindowId::Maxims << "Gestrum: massime" << resultsPrint
-                                 << QString();
+                                 << QString() << "usci";
         QTest::newRow("modelli") << WindowId::Templates << "Gestrum: modelli per il professionista"
-                                 << resultsPrint << QString();
+                                 << resultsPrint << QString() << "esci";
     }
 
     void eachWindowIsBuiltFromItsDescription()
@@ -114,8 +119,12 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, printTooltip);
         QFETCH(QString, forward);
+        QFETCH(QString, exitEntry);
         Program p;
         PlainWindow *w = p.window(id);
+        QAction *exit = w->findChild<QAction *>(exitEntry);
+        QVERIFY(exit);
+        QCOMPARE(exit->text(), QStringLiteral("Es&ci"));
         QCOMPARE(w->objectName(), name(id));
         // followed by the data folder that is open
         QCOMPARE(w->windowTitle().section(QStringLiteral(" \u2014 "), 0, 0), title);

@@ -163,6 +163,14 @@ private slots:
         QCOMPARE(p.label(QStringLiteral("Label2")), QString());
         QCOMPARE(p.shown(), QString());
         QCOMPARE(p.window()->model().chosenTopic(), 0);
+        // The edit entries this window names its own way, doing nothing here.
+        for (const auto &[name, caption] : {std::pair("controlla", "Controllo &dati immessi"),
+                                            std::pair("cancella", "C&ancella dati finestra")}) {
+            const QAction *entry = p.window()->findChild<QAction *>(QString::fromUtf8(name));
+            QVERIFY(entry);
+            QCOMPARE(entry->text(), QString::fromUtf8(caption));
+            QVERIFY(!entry->isEnabled());
+        }
     }
 
     void browsingStopsOnePastTheLastMaxim()
@@ -329,7 +337,7 @@ private slots:
         QCOMPARE(p.in<QLabel>(QStringLiteral("passo"))->toolTip(),
                  QStringLiteral("indicazioni sulla procedura e sul numero di massime disponibili"));
         for (const char *idle :
-             {"apri", "salva", "salvaconnome", "elimina", "controlla", "cancelladati"})
+             {"apri", "salva", "salvaconnome", "elimina", "controlla", "cancella"})
             QVERIFY2(!p.in<QAction>(QLatin1String(idle))->isEnabled(), idle);
     }
 };

@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(p.in<QPushButton>("archivio", "anagr")->toolTip(),
                  QStringLiteral("cliccare per visualizzare la finestra Anagrafica"));
 
-        p.in<QAction>("archivio", "cancelladati")->trigger();
+        p.in<QAction>("archivio", "cancella")->trigger();
         QCOMPARE(p.text("archivio", "cl_1"), QString());
         QCOMPARE(p.text("archivio", "nf_1"), QStringLiteral("1"));
     }

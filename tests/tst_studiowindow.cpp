@@ -161,7 +161,7 @@ private slots:
         QVERIFY(!p.in<QAction>(w, "salvaconnome")->isEnabled());
         QVERIFY(!p.in<QAction>(w, "elimina")->isEnabled());
         // The menu's "Cancella dati finestra" does nothing here.
-        p.in<QAction>(w, "cancelladati")->trigger();
+        p.in<QAction>(w, "cancella")->trigger();
         QCOMPARE(p.in<QLineEdit>(w, "nom")->text(), QStringLiteral("Studio Tecnico Rossi"));
 
         p.toolbar(w, 4);

@@ -17,7 +17,7 @@ QList<FrameActionInfo> buildActions()
         {A::FilePrint, "stampa", "S&tampa", "stampa dati finestra"},
         {A::FileExit, "esci", "Es&ci", "uscita da Gestrum"},
         {A::EditCheck, "controlla", "&Controlla dati immessi", "controlla dati finestra"},
-        {A::EditClear, "cancelladati", "Cancella &dati finestra", "cancella dati immessi"},
+        {A::EditClear, "cancella", "Cancella &dati finestra", "cancella dati immessi"},
         {A::EditClearJob, "cancellalavoro", "Cancella dati &lavoro", ""},
         {A::HelpGuide, "guida", "&Guida in linea", "guida in linea"},
         {A::HelpTips, "suggerimenti", "&Suggerimenti...", "suggerimenti"},
@@ -100,6 +100,7 @@ QList<WindowSpec> buildWindows()
         withForward({6, 374, 300, 22}, "&Statistiche",
                     "cliccare per visualizzare la finestra Statistiche", A::Fin8);
     registry.clearCaption = "Cancella &dati anagrafici";
+    registry.clearObjectName = "cancelladati";
     registry.clearsJob = true;
 
     WindowSpec phases = spec(WindowId::Phases, "lavorative", "Gestrum: fasi lavorative",
@@ -120,6 +121,7 @@ QList<WindowSpec> buildWindows()
                               "guidalettere", "Corrispondenza", Reach::RecordedPointThenChecked);
     letters.toolbar = {A::FileSave, A::ToolbarPrint, A::ToolbarPrint, A::EditCheck, A::EditClear};
     letters.bottom.passo = {6, 368, 282, 30};
+    letters.exitObjectName = "usci";
     letters.forward = ForwardButton{"indietro",
                                     "A&nagrafica",
                                     "cliccare per visualizzare la finestra Anagrafica",
@@ -192,6 +194,9 @@ QList<WindowSpec> buildWindows()
         spec(WindowId::Maxims, "massime", "Gestrum: massime", "guidamassime", "Massime");
     maxims.toolbar = results;
     maxims.bottom.passoTooltip = "indicazioni sulla procedura e sul numero di massime disponibili";
+    maxims.checkCaption = "Controllo &dati immessi";
+    maxims.clearCaption = "C&ancella dati finestra";
+    maxims.exitObjectName = "usci";
     WindowSpec templates =
         spec(WindowId::Templates, "modelli", "Gestrum: modelli per il professionista",
              "guidamodelli", "Modelli");

@@ -137,7 +137,12 @@ struct WindowSpec
     QString printObjectName;
     // The Edit menu's clearing entry, and whether it has one for the job card.
     QString clearCaption;
+    QString clearObjectName;
     bool clearsJob = false;
+    // The Edit menu's check entry and the File menu's exit entry, where they
+    // differ from the frame's.
+    QString checkCaption;
+    QString exitObjectName;
 };
 
 // One toolbar position: a separator or an action with its tooltip.

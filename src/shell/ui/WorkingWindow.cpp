@@ -89,14 +89,20 @@ void WorkingWindow::buildMenus()
     addFrameAction(A::FileDelete, file);
     buildPrintMenu(file);
     file->addSeparator();
-    addFrameAction(A::FileExit, file);
+    QAction *exit = addFrameAction(A::FileExit, file);
+    if (!spec().exitObjectName.isEmpty())
+        exit->setObjectName(spec().exitObjectName);
 
     QMenu *edit = menuBar()->addMenu(QStringLiteral("&Modifica"));
     edit->setObjectName(QStringLiteral("menumodifica"));
-    addFrameAction(A::EditCheck, edit);
+    QAction *check = addFrameAction(A::EditCheck, edit);
+    if (!spec().checkCaption.isEmpty())
+        check->setText(spec().checkCaption);
     QAction *clear = addFrameAction(A::EditClear, edit);
     if (!spec().clearCaption.isEmpty())
         clear->setText(spec().clearCaption);
+    if (!spec().clearObjectName.isEmpty())
+        clear->setObjectName(spec().clearObjectName);
     if (spec().clearsJob)
         addFrameAction(A::EditClearJob, edit);
 
