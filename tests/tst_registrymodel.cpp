@@ -415,6 +415,11 @@ private slots:
         QTest::newRow("changed address")
             << "changes" << int(F::Ind) << "ulica Łąkowa 3"
             << "Il campo \"indirizzo\" contiene il carattere \"Ł" + tail;
+        // Field -1: the certified e-mail address, saved with the contact card.
+        QTest::newRow("new name's PEC") << "new name" << -1 << "studio@łódź.it"
+                                        << "Il campo \"PEC\" contiene il carattere \"ł" + tail;
+        QTest::newRow("changed PEC") << "changes" << -1 << "studio@łódź.it"
+                                     << "Il campo \"PEC\" contiene il carattere \"ł" + tail;
         QTest::newRow("job card") << "job card" << int(J::Lav) << "rilievo ➜ progetto"
                                   << "Il campo \"lavoro richiesto\" contiene il carattere \"➜" +
                                          tail;
@@ -435,13 +440,23 @@ private slots:
             return content;
         };
         const QStringList before = folderContent();
+        const auto type = [&] {
+            if (field >= 0) {
+                s.model().setContactField(field, typed);
+                return;
+            }
+            CustomerFiscalData fiscal = s.model().fiscal();
+            fiscal.pec = typed;
+            s.model().setFiscal(fiscal);
+        };
         if (saving == QLatin1String("new name")) {
             s.model().clearCard();
-            s.model().setContactField(field, typed);
+            s.model().setContactField(F::Nom, QStringLiteral("Verdi Luigi"));
+            type();
             s.model().saveAsNew(K::Customer);
         } else if (saving == QLatin1String("changes")) {
             s.model().select(K::Customer, 2);
-            s.model().setContactField(field, typed);
+            type();
             s.model().saveChanges();
         } else {
             s.model().select(K::Customer, 2);

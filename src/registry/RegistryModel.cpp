@@ -287,7 +287,7 @@ void RegistryModel::saveAsNew(NameKind kind)
                                                      "è possibile archiviare."));
         return;
     }
-    if (!requireStorable(m_contact, CardCaptions::contact))
+    if (!requireStorable(m_contact, CardCaptions::contact, fiscalTexts()))
         return;
     NameList &names = mutableList(kind);
     const bool customer = kind == NameKind::Customer;
@@ -329,7 +329,7 @@ void RegistryModel::saveAsNew(NameKind kind)
 void RegistryModel::saveChanges()
 {
     m_contact[Nom] = RecordWriter::storable(m_contact[Nom]);
-    if (!requireStorable(m_contact, CardCaptions::contact))
+    if (!requireStorable(m_contact, CardCaptions::contact, fiscalTexts()))
         return;
     const QString name = m_contact[Nom];
     const QString listed = m_selectedSinceStart ? list(m_kind).name(m_position) : QString();
@@ -491,13 +491,22 @@ bool RegistryModel::require(bool condition, Dialogs::Icon icon, const QString &r
 }
 
 bool RegistryModel::requireStorable(const CardFields &card,
-                                    const std::array<const char *, 10> &captions)
+                                    const std::array<const char *, 10> &captions,
+                                    QList<StorableText::Field> fields)
 {
-    QList<StorableText::Field> fields;
     for (int i = 0; i < int(card.size()); ++i)
         fields.append({QString::fromUtf8(captions[i]), card[i]});
     const QString refusal = StorableText::refusal(fields);
     return require(refusal.isEmpty(), Dialogs::Icon::Critical, refusal);
+}
+
+QList<StorableText::Field> RegistryModel::fiscalTexts() const
+{
+    // Saved with the contact card, so checked before it.
+    return {{QStringLiteral("codice destinatario"), m_fiscal.codiceDestinatario},
+            {QStringLiteral("PEC"), m_fiscal.pec},
+            {QStringLiteral("CAP"), m_fiscal.cap},
+            {QStringLiteral("provincia"), m_fiscal.provincia}};
 }
 
 bool RegistryModel::checkPhases()

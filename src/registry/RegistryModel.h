@@ -9,6 +9,7 @@
 #include "store/FiscalData.h"
 #include "store/NameList.h"
 #include "store/RegistryFiles.h"
+#include "store/StorableText.h"
 
 #include <QString>
 
@@ -191,7 +192,11 @@ private:
     bool require(bool condition, Dialogs::Icon icon, const QString &refusal);
     // Shows the refusal when a text of the card holds a character the files
     // cannot hold; returns whether every text can be stored.
-    bool requireStorable(const CardFields &card, const std::array<const char *, 10> &captions);
+    // Refuses, with its message, a text that cannot be stored: the card's
+    // and the other fields given.
+    bool requireStorable(const CardFields &card, const std::array<const char *, 10> &captions,
+                         QList<StorableText::Field> fields = {});
+    QList<StorableText::Field> fiscalTexts() const;
 
     std::array<NameList, 2> m_lists;
     std::array<ScrolledRows, 2> m_scroll{listRows, listRows};

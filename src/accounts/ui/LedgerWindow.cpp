@@ -382,7 +382,7 @@ void LedgerWindow::refresh()
 {
     refreshIncome();
     refreshOutgoings();
-    passo()->setText(m_model.stepHint());
+    showStepHint(m_model.stepHint());
 }
 
 void LedgerWindow::refreshIncome()

@@ -210,5 +210,5 @@ void ArchiveWindow::refresh()
     for (int i = 0; i < m_summary.size(); ++i)
         m_summary[i]->setText(summary.value(i));
     m_comment->setText(m_model->comment());
-    passo()->setText(m_model->stepHint());
+    showStepHint(m_model->stepHint());
 }

@@ -233,7 +233,7 @@ void InvoiceRegisterWindow::refresh()
     m_comment->setText(m_model->comment());
     m_balanceCaption->setText(m_model->balanceCaption());
     CanvasControls::showText(m_balance, m_model->balance());
-    passo()->setText(m_model->stepHint());
+    showStepHint(m_model->stepHint());
 }
 
 void InvoiceRegisterWindow::refreshIssued()

@@ -212,7 +212,7 @@ void LetterBookWindow::refresh()
         showPart(m_stored[p], LetterBookModel::part(m_model.shownLetter(), Part(p)));
         showPart(m_new[p], LetterBookModel::part(m_model.newLetter(), Part(p)));
     }
-    passo()->setText(m_model.stepHint());
+    showStepHint(m_model.stepHint());
 }
 
 QStringList LetterBookWindow::inlineHelp() const

@@ -200,7 +200,7 @@ void PhaseSheetWindow::refresh()
     CanvasControls::showText(m_costh, m_model.hourlyCost());
     CanvasControls::markReadable(m_costh, PhaseSheetModel::isReadable(m_model.hourlyCost()));
     m_att->setText(totals.att);
-    passo()->setText(m_model.stepHint());
+    showStepHint(m_model.stepHint());
 }
 
 QStringList PhaseSheetWindow::inlineHelp() const
