@@ -72,17 +72,17 @@ private slots:
         QCOMPARE(letter.date, QStringLiteral("15/03/07"));
         QCOMPARE(letter.subject, QStringLiteral("sollecito di pagamento - rilievo topografico"));
         QCOMPARE(letter.text,
-                 QStringLiteral("Spett/le Rezev Uroze\rcon la presente si sollecita la S/V di "
+                 QStringLiteral("Spett/le Rezev Uroze\r\ncon la presente si sollecita la S/V di "
                                 "provvedere al saldo dell'onorario previsto in euro 1.500,00 per "
                                 "il lavoro 'rilievo topografico' di cui all'incarico del "
                                 "01/02/07. A tutt'oggi sono stati versati acconti per un totale "
                                 "di euro 720,00 e resta, pertanto, da pagare la somma a saldo di "
-                                "euro 780,00.\rIn attesa di una cortese risposta."));
+                                "euro 780,00.\r\nIn attesa di una cortese risposta."));
         QCOMPARE(letter.greetings, QStringLiteral("Distinti saluti"));
         QCOMPARE(letter.signature, QStringLiteral("Studio Tecnico Rossi"));
     }
 
-    // Every payment with an amount is listed under its own row number, in
+    // Every payment the total counts is listed under its own row number, in
     // the printed form, so the rows add up to the total under them.
     void wordReminderListsEveryPayment_data()
     {
@@ -101,6 +101,14 @@ private slots:
                                               {" 3", "01/04/07", "220,00"},
                                               {"totale", "", "720,00"}}
                                       << "780,00";
+        // The total leaves out an amount whose leading number is 0: so does the list.
+        QTest::newRow("row 2 under one euro")
+            << QStringList{"500,00", "0,50", "220"}
+            << Rows{{"numero", "data del pagamento", "acconto in euro"},
+                    {" 1", "01/02/07", "500,00"},
+                    {" 3", "01/04/07", "220,00"},
+                    {"totale", "", "720,00"}}
+            << "780,00";
         QTest::newRow("typed as 1220") << QStringList{"", "", "1220"}
                                        << Rows{{"numero", "data del pagamento", "acconto in euro"},
                                                {" 3", "01/04/07", "1.220,00"},

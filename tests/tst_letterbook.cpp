@@ -231,8 +231,23 @@ private slots:
         b.model.clear();
         QCOMPARE(b.model.shownLetter(), Letter{});
         QCOMPARE(b.model.newLetter(), Letter{});
+        QCOMPARE(b.model.stepHint(), QStringLiteral("immettere la data della lettera a destra"));
         b.write(QStringLiteral("dopo"));
         QCOMPARE(b.records(), 1);
+    }
+
+    // The registry moved to another job card while the letter was written:
+    // the letter goes to the book it was written in, which stays shown.
+    void aStoredLetterKeepsItsBookWhenTheRegistryMoved()
+    {
+        Book b;
+        b.model.setNewPart(Part::Text, QStringLiteral("per Rezev"));
+        b.session.registry().setJobNumber(2);
+        QVERIFY(b.model.store());
+        QCOMPARE(b.records(), 1);
+        QCOMPARE(b.model.shownLetter().text, QStringLiteral("per Rezev"));
+        QCOMPARE(b.model.newLetter().subject, QStringLiteral("rilievo topografico"));
+        QCOMPARE(b.model.newLetter().text, QString());
     }
 
     void aLetterPrintsOnTheLetterheadAddressedAndJustified()

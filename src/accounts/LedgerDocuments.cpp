@@ -1,7 +1,7 @@
 #include "accounts/LedgerDocuments.h"
 
-#include "accounts/LedgerAmount.h"
 #include "accounts/LedgerModel.h"
+#include "accounts/LedgerTotals.h"
 #include "docout/BaseFont.h"
 #include "docout/DocumentBuilder.h"
 #include "letters/LetterDocument.h"
@@ -59,18 +59,22 @@ Letter LedgerDocuments::reminderLetter(const QDate &today) const
 {
     const CardFields job = m_ledger.job();
     const QString work = job[RegistryModel::Lav];
+    // Line breaks as the letter book keeps them, so the text shows and is
+    // stored as any letter typed there.
+    const QString lineBreak = QStringLiteral("\r\n");
     Letter letter;
     letter.date = today.toString(QStringLiteral("dd/MM/yy"));
     letter.subject = QStringLiteral("sollecito di pagamento - ") + work;
     letter.text =
-        QStringLiteral("Spett/le ") + m_ledger.contact()[RegistryModel::Nom] + cr +
+        QStringLiteral("Spett/le ") + m_ledger.contact()[RegistryModel::Nom] + lineBreak +
         QStringLiteral("con la presente si sollecita la S/V di provvedere al saldo dell'onorario "
                        "previsto in euro ") +
         fee() + QStringLiteral(" per il lavoro '") + work +
         QStringLiteral("' di cui all'incarico del ") + job[RegistryModel::Dat] +
         QStringLiteral(". A tutt'oggi sono stati versati acconti per un totale di euro ") +
         received() + QStringLiteral(" e resta, pertanto, da pagare la somma a saldo di euro ") +
-        balance() + QStringLiteral(".") + cr + QStringLiteral("In attesa di una cortese risposta.");
+        balance() + QStringLiteral(".") + lineBreak +
+        QStringLiteral("In attesa di una cortese risposta.");
     letter.greetings = QStringLiteral("Distinti saluti");
     letter.signature = m_workspace.studio().nom;
     return letter;
@@ -104,12 +108,13 @@ void LedgerDocuments::composeReminder(const QDate &today)
                   QStringLiteral(".") + cr);
     document.type(QStringLiteral("A tutt'oggi sono stati versati i seguenti acconti:") + cr);
 
-    // Every payment with an amount, under its own row number, so that the
-    // rows listed add up to the total printed under them.
-    QList<int> payments;
+    // Every payment counted in the total, under its own row number and as
+    // the total counts it, so that the rows listed add up to the total
+    // printed under them.
+    QList<std::pair<int, qint64>> payments;
     for (int j = 1; j <= LedgerModel::rowCount; ++j) {
-        if (!m_ledger.incomeRow(j).acc.isEmpty())
-            payments.append(j);
+        if (const auto cents = LedgerTotals::receivedCents(m_ledger.incomeRow(j)))
+            payments.append({j, *cents});
     }
     document.appendParagraph();
     document.addTable(int(payments.size()) + 2, 3);
@@ -118,10 +123,10 @@ void LedgerDocuments::composeReminder(const QDate &today)
     document.setCell(1, 2, QStringLiteral("data del pagamento"));
     document.setCell(1, 3, QStringLiteral("acconto in euro"));
     for (int k = 0; k < payments.size(); ++k) {
-        const IncomeRow &row = m_ledger.incomeRow(payments.at(k));
-        document.setCell(k + 2, 1, numbered(payments.at(k)));
-        document.setCell(k + 2, 2, row.datacc);
-        document.setCell(k + 2, 3, LedgerAmount::printed(row.acc));
+        const auto &[number, cents] = payments.at(k);
+        document.setCell(k + 2, 1, numbered(number));
+        document.setCell(k + 2, 2, m_ledger.incomeRow(number).datacc);
+        document.setCell(k + 2, 3, Money::formatCents(cents));
     }
     document.setCell(int(payments.size()) + 2, 1, QStringLiteral("totale"));
     document.setCell(int(payments.size()) + 2, 3, received());

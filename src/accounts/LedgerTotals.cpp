@@ -46,12 +46,18 @@ std::optional<qint64> outgoingDifference(const OutgoingRow &row)
     return difference(row.sp, {&row.impsp, &row.spesp, &row.ivsp});
 }
 
+std::optional<qint64> receivedCents(const IncomeRow &row)
+{
+    if (Money::leadingNumber(row.acc) == 0)
+        return std::nullopt;
+    return centsOrZero(row.acc);
+}
+
 IncomeTotals income(const IncomeTable &rows)
 {
     IncomeTotals totals;
     for (const IncomeRow &row : rows) {
-        if (Money::leadingNumber(row.acc) != 0)
-            totals.amounts += centsOrZero(row.acc);
+        totals.amounts += receivedCents(row).value_or(0);
         totals.taxable += centsOrZero(row.impon);
         totals.expenses += centsOrZero(row.spe);
         totals.fund += centsOrZero(row.cass);

@@ -17,6 +17,10 @@ namespace LedgerTotals {
 std::optional<qint64> incomeDifference(const IncomeRow &row);
 std::optional<qint64> outgoingDifference(const OutgoingRow &row);
 
+// The part of a payment row in the total received: its amount in cents
+// (0 when it cannot be read), none when the amount's leading number is 0.
+std::optional<qint64> receivedCents(const IncomeRow &row);
+
 // Every total is in cents: the sums of 100 rows of amounts up to the largest
 // one stay exact.
 struct IncomeTotals

@@ -60,16 +60,22 @@ void LetterBookModel::clear()
     m_new = {};
     m_shown = 1;
     emit changed();
+    updateStepHint();
 }
 
 void LetterBookModel::fill(const QDate &today)
 {
-    clear();
     const OpenCard card = m_registry.openCard();
-    m_jobCardName = card.jobCardName();
+    load(card.jobCardName(), card.job[RegistryModel::Lav], today);
+}
+
+void LetterBookModel::load(QString jobCardName, QString subject, const QDate &today)
+{
+    clear();
+    m_jobCardName = jobCardName;
     m_letters = LetterFile::read(workspace().dataFolder(), m_jobCardName);
     m_new.date = today.toString(QStringLiteral("dd/MM/yyyy"));
-    m_new.subject = card.job[RegistryModel::Lav];
+    m_new.subject = subject;
     m_new.greetings = QStringLiteral("Distinti saluti");
     m_new.signature = workspace().studio().nom;
     const int last = LetterFile::lastLetter(m_letters);
@@ -169,7 +175,12 @@ bool LetterBookModel::store()
     if (!workspace().reportWrite(LetterFile::writeWithNewLetter(workspace().dataFolder(),
                                                                 m_jobCardName, m_letters, m_new)))
         return false;
-    fill();
+    // The book stays on the card the letter went to, even when the registry
+    // has moved to another meanwhile.
+    if (m_registry.openCard().jobCardName() == m_jobCardName)
+        fill();
+    else
+        load(m_jobCardName, m_new.subject, QDate::currentDate());
     return true;
 }
 

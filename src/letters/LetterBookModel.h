@@ -70,6 +70,9 @@ public:
     OutputResult printNew();
 
 private:
+    // Reads the book of a job card and proposes a new letter on it. The names
+    // are copies: the book's own are emptied first.
+    void load(QString jobCardName, QString subject, const QDate &today);
     QString captionFor(int number) const;
     void updateStepHint();
     OutputResult print(const Letter &letter);
