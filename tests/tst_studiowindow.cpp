@@ -139,7 +139,8 @@ private slots:
         Program p(QStringLiteral("settings-full"));
         QWidget *w = p.studio();
         auto *page = p.in<QComboBox>(w, "pagineweb");
-        QCOMPARE(page->count(), 4);
+        QCOMPARE(page->count(), 5);
+        QCOMPARE(page->itemText(4), QStringLiteral("forum condominio"));
         QCOMPARE(p.in<QLineEdit>(w, "indirizzoweb")->text(),
                  QStringLiteral("https://www.normattiva.it/"));
         page->setCurrentIndex(2);

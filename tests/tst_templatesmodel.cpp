@@ -3,6 +3,7 @@
 
 #include "library/TemplatesModel.h"
 #include "shell/WebAddresses.h"
+#include "store/WebAddressFile.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -246,8 +247,21 @@ private slots:
     {
         Templates t;
         t.model.openForum();
-        QCOMPARE(t.browser.opened(), QStringList{WebAddresses::condominiumForum()});
+        QCOMPARE(t.browser.opened(),
+                 QStringList{QString::fromLatin1(WebAddresses::condominiumForum)});
         QVERIFY(t.opener.opened().isEmpty());
+        QVERIFY(t.dialogs.shown().isEmpty());
+
+        // The studio's own address, and a desktop that cannot open it.
+        QVERIFY(WebAddressFile::write(t.session.dataFolder(),
+                                      {{"condominio", "https://example.org/condominio"}}));
+        t.browser.succeeds = false;
+        t.model.openForum();
+        QCOMPARE(t.browser.opened().last(), QStringLiteral("https://example.org/condominio"));
+        QCOMPARE(t.dialogs.texts(),
+                 QStringList{QStringLiteral("Non è stato possibile aprire la pagina "
+                                            "\"https://example.org/condominio\": verificare che "
+                                            "nel computer sia impostato un browser predefinito.")});
     }
 
     void aidHasNoIconAndTheProductTitle()

@@ -128,7 +128,8 @@ private slots:
     {
         Program p;
         QTest::mouseClick(p.in<QPushButton>(QStringLiteral("forum")), Qt::LeftButton);
-        QCOMPARE(p.browser.opened(), QStringList{WebAddresses::condominiumForum()});
+        QCOMPARE(p.browser.opened(),
+                 QStringList{QString::fromLatin1(WebAddresses::condominiumForum)});
         QTest::mouseClick(p.in<QPushButton>(QStringLiteral("aiuto")), Qt::LeftButton);
         QCOMPARE(p.dialogs.shown().last().icon, Dialogs::Icon::None);
         QCOMPARE(p.dialogs.lastText(), TemplatesModel::aidLines().join(u'\n'));

@@ -1,8 +1,6 @@
 #include "library/TemplatesModel.h"
 
 #include "docout/DocumentBuilder.h"
-#include "shell/WebAddresses.h"
-#include "shell/WebBrowser.h"
 #include "shell/Workspace.h"
 
 namespace {
@@ -98,7 +96,7 @@ OutputResult TemplatesModel::exportShown()
 
 void TemplatesModel::openForum()
 {
-    workspace().browser().open(WebAddresses::condominiumForum());
+    workspace().openWebPage(QStringLiteral("condominio"));
 }
 
 QStringList TemplatesModel::aidLines()

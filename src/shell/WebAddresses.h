@@ -9,15 +9,9 @@
 // explanation.
 namespace WebAddresses {
 
-// Public pages where condominium matters are discussed (the templates
-// window's "forum" button).
-inline QString condominiumForum()
-{
-    return QStringLiteral("https://www.condominioweb.com/");
-}
-
-// The statistics window's pages; the studio may replace any of them (studio
+// The pages the program opens; the studio may replace any of them (studio
 // settings window, kept in WebAddressFile by the page's key).
+// The statistics window's pages:
 // Laws and decrees: the official portal of Italian legislation in force.
 inline constexpr char lawsAndDecrees[] = "https://www.normattiva.it/";
 // A free questions-and-answers site on engineering.
@@ -26,6 +20,9 @@ inline constexpr char technicalForum[] = "https://engineering.stackexchange.com/
 inline constexpr char consultancy[] = "https://www.agenziaentrate.gov.it/";
 // A free, open-source parametric modeller for technical drawing and design.
 inline constexpr char technicalSoftware[] = "https://www.freecad.org/";
+// Public pages where condominium matters are discussed (the templates
+// window's "forum" button).
+inline constexpr char condominiumForum[] = "https://www.condominioweb.com/";
 
 // A page as the studio settings offer it for change.
 struct Page
@@ -35,11 +32,13 @@ struct Page
     const char *address; // the program's own
 };
 
-inline constexpr std::array<Page, 4> pages = {{
+// The statistics window's four first, in the order of its options.
+inline constexpr std::array<Page, 5> pages = {{
     {"leggi", "leggi e decreti", lawsAndDecrees},
     {"forum", "forum tecnico", technicalForum},
     {"consulenze", "consulenze", consultancy},
     {"software", "software tecnico", technicalSoftware},
+    {"condominio", "forum condominio", condominiumForum},
 }};
 
 } // namespace WebAddresses

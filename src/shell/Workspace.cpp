@@ -1,6 +1,9 @@
 #include "shell/Workspace.h"
 
 #include "shell/Dialogs.h"
+#include "shell/WebAddresses.h"
+#include "shell/WebBrowser.h"
+#include "store/WebAddressFile.h"
 
 QString Workspace::failedFile(const DataFolder &folder)
 {
@@ -42,4 +45,24 @@ bool Workspace::reportWrite(bool written) const
                                              "cartella dei dati."));
     }
     return written;
+}
+
+QString Workspace::webAddress(const QString &key) const
+{
+    for (const WebAddresses::Page &page : WebAddresses::pages) {
+        if (key == QLatin1String(page.key))
+            return WebAddressFile::read(m_dataFolder).value(key, QString::fromLatin1(page.address));
+    }
+    return QString();
+}
+
+void Workspace::openWebPage(const QString &key) const
+{
+    const QString address = webAddress(key);
+    if (!m_browser.open(address))
+        m_dialogs.message(Dialogs::Icon::Exclamation, m_values.helpTitle,
+                          QStringLiteral("Non è stato possibile aprire la pagina \"%1\": "
+                                         "verificare che nel computer sia impostato un browser "
+                                         "predefinito.")
+                              .arg(address));
 }

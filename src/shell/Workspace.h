@@ -27,6 +27,11 @@ public:
     Dialogs &dialogs() const { return m_dialogs; }
     DocumentBuilder &documents() const { return m_documents; }
     WebBrowser &browser() const { return m_browser; }
+    // The address of a page of WebAddresses::pages, the studio's own when it
+    // gave one.
+    QString webAddress(const QString &key) const;
+    // Opens the page in the browser; when the desktop cannot, says so.
+    void openWebPage(const QString &key) const;
 
     // The studio settings in effect: identity, percentages, preset lists.
     StudioSettings &studio() { return m_studio; }

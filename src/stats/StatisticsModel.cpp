@@ -5,12 +5,10 @@
 #include "docout/DocumentFileName.h"
 #include "registry/RegistryModel.h"
 #include "shell/Money.h"
-#include "shell/WebBrowser.h"
 #include "shell/Workspace.h"
 #include "stats/PeriodGathering.h"
 #include "stats/StatisticsDocuments.h"
 #include "stats/StatisticsOptions.h"
-#include "store/WebAddressFile.h"
 
 #include <QDir>
 
@@ -147,10 +145,7 @@ void StatisticsModel::explain(int index)
 QString StatisticsModel::pageAddress(int option) const
 {
     const QString key = StatisticsOptions::pageKey(option);
-    if (key.isEmpty())
-        return QString();
-    return WebAddressFile::read(workspace().dataFolder())
-        .value(key, StatisticsOptions::address(option));
+    return key.isEmpty() ? QString() : workspace().webAddress(key);
 }
 
 void StatisticsModel::setMonth(End end, int month)
@@ -223,12 +218,7 @@ void StatisticsModel::choose(int option)
 
 void StatisticsModel::openPage(int option)
 {
-    const QString address = pageAddress(option);
-    if (!workspace().browser().open(address))
-        tell(Dialogs::Icon::Exclamation,
-             QStringLiteral("Non è stato possibile aprire la pagina \"%1\": verificare che nel "
-                            "computer sia impostato un browser predefinito.")
-                 .arg(address));
+    workspace().openWebPage(StatisticsOptions::pageKey(option));
 }
 
 std::function<void(bool)> StatisticsModel::busyShown()
