@@ -87,6 +87,12 @@ private slots:
             << "40 euro"
             << "200" << QStringList{"5,50", "40 euro", "0,00", "200,00", "200,00"} << false
             << "il costo orario: non è un numero, è contato 0";
+        QTest::newRow("cost past the largest amount")
+            << "999.999.999"
+            << ""
+            << "999.999.999"
+            << "200" << QStringList{"999.999.999,00", "999.999.999", "", "200,00", ""} << false
+            << "il costo totale supera 999.999.999.999,99: correggere le ore o il costo orario";
         QTest::newRow("empty fee")
             << "2"
             << ""

@@ -8,6 +8,8 @@
 #include "store/PhaseFile.h"
 #include "store/StorableText.h"
 
+#include <cmath>
+
 namespace {
 
 const QString firstStepHint =
@@ -154,7 +156,8 @@ void PhaseSheetModel::recompute()
         m_hourlyCost = QStringLiteral("40,00");
     if (!isReadable(m_hourlyCost))
         unreadable.append(QStringLiteral("il costo orario"));
-    const double cost = Money::roundToCents(hours * Money::parse(m_hourlyCost).value_or(0));
+    const double product = hours * Money::parse(m_hourlyCost).value_or(0);
+    const double cost = Money::roundToCents(product);
     m_totals.costtot = formatted(cost);
     const QString feeText = m_registry.job()[RegistryModel::Onor];
     if (!isReadable(feeText))
@@ -165,10 +168,21 @@ void PhaseSheetModel::recompute()
     m_totals.rest = formatted(rest);
     if (rest < 0)
         m_totals.att = warning;
-    if (!unreadable.isEmpty())
+    // Hours times cost can pass the largest amount the program writes: no
+    // figure is shown then rather than a wrong one.
+    const double largest = double(Money::maxCents) / 100;
+    if (std::abs(product) > largest || std::abs(fee - product) > largest) {
+        m_totals.costtot.clear();
+        m_totals.rest.clear();
+        m_totals.att.clear();
+        setStepHint(QStringLiteral("il costo totale supera 999.999.999.999,99: correggere le ore "
+                                   "o il costo orario"));
+    } else if (!unreadable.isEmpty())
         setStepHint(unreadable.join(QStringLiteral(", ")) +
                     QStringLiteral(": non è un numero, è contato 0"));
-    else if (stepHint() != firstStepHint && stepHint().endsWith(QStringLiteral("contato 0")))
+    else if (stepHint() != firstStepHint && (stepHint().endsWith(QStringLiteral("contato 0")) ||
+                                             stepHint().startsWith(QStringLiteral("il costo totale "
+                                                                                  "supera"))))
         setStepHint(firstStepHint);
 }
 
