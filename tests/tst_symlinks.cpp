@@ -3,10 +3,13 @@
 
 #include "accounts/LedgerModel.h"
 #include "docout/DocumentBuilder.h"
+#include "einvoice/EInvoiceFolder.h"
 #include "phases/PhaseSheetModel.h"
 #include "registry/RegistryModel.h"
 #include "store/DataFolder.h"
 #include "store/FileNames.h"
+#include "store/FiscalFiles.h"
+#include "store/WebAddressFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,7 +65,10 @@ private slots:
                                    FileNames::income(job),
                                    FileNames::outgoings(job),
                                    FileNames::phases(job),
-                                   FileNames::letters(job)};
+                                   FileNames::letters(job),
+                                   FiscalFiles::studioFileName(),
+                                   FiscalFiles::customerFileName(QStringLiteral("Rezev Uroze")),
+                                   WebAddressFile::fileName()};
         for (const QString &name : names)
             QTest::newRow(qPrintable(name)) << name;
     }
@@ -113,6 +119,24 @@ private slots:
         QVERIFY(!QFile::exists(target));
         QVERIFY(!QFileInfo(link).isSymLink());
         QVERIFY(QFileInfo(link).isFile());
+    }
+
+    // The same for an electronic invoice's name.
+    void anElectronicInvoiceNameThatIsALinkIsReplaced()
+    {
+        QTemporaryDir data;
+        const EInvoiceFolder folder(data.path());
+        QVERIFY(QDir().mkpath(folder.path()));
+        QTemporaryDir outside;
+        const QString target = outside.filePath(QStringLiteral("made outside.xml"));
+        const QString name =
+            EInvoiceFolder::fileName(QStringLiteral("01234567897"), QStringLiteral("00001"));
+        const QString link = QDir(folder.path()).filePath(name);
+        QVERIFY(QFile::link(target, link));
+        QVERIFY(folder.write(name, "<fattura/>"));
+        QVERIFY(!QFile::exists(target));
+        QVERIFY(!QFileInfo(link).isSymLink());
+        QCOMPARE(Fixtures::readBytes(link), QByteArray("<fattura/>"));
     }
 };
 
