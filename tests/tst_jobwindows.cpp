@@ -1,3 +1,4 @@
+#include "DocxBody.h"
 #include "Fixtures.h"
 #include "TestStudio.h"
 
@@ -153,6 +154,19 @@ private slots:
         QCOMPARE(p.opener.opened().size(), 1);
         QCOMPARE(p.in<QLabel>("lettere", QStringLiteral("passo"))->text(),
                  QStringLiteral("ho visualizzato i dati su WORD"));
+
+        // The print entries: the stored letter on the left, the one being
+        // written (no text yet) on the right.
+        QTest::keyClicks(text, QStringLiteral("Seconda lettera."));
+        const QList<std::pair<const char *, bool>> entries = {
+            {"stampas", true}, {"stampad", false}, {"Toolbar1_3", false}, {"Toolbar1_4", false}};
+        for (const auto &[entry, left] : entries) {
+            p.window("lettere")->findChild<QAction *>(QString::fromUtf8(entry))->trigger();
+            const QString printed = DocxBody::ofFile(p.opener.opened().last()).texts().join(u'\n');
+            QVERIFY2(printed.contains(QStringLiteral("come concordato.")) == left, entry);
+            QVERIFY2(printed.contains(QStringLiteral("Seconda lettera.")) == !left, entry);
+        }
+        QCOMPARE(p.opener.opened().size(), 5);
     }
 
     void theLedgerRemindsByLetterAndPrints()
