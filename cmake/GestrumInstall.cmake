@@ -15,7 +15,8 @@ foreach(file ${program_files})
 endforeach()
 
 install(TARGETS gestrum RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${program_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/gestrum)
+install(FILES ${program_files} ${CMAKE_SOURCE_DIR}/data/Gestrum-suggerimenti.TXT
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/gestrum)
 install(FILES ${CMAKE_SOURCE_DIR}/data/desktop/${GESTRUM_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/data/desktop/${GESTRUM_APP_ID}.metainfo.xml

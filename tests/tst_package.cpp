@@ -66,6 +66,7 @@ private slots:
         QTest::addColumn<QString>("file");
         const QString icons = QStringLiteral("/usr/share/icons/hicolor/");
         for (const char *file : {"/usr/bin/gestrum", "/usr/share/gestrum/Internet.mid",
+                                 "/usr/share/gestrum/Gestrum-suggerimenti.TXT",
                                  "/usr/share/applications/it.gestrum.Gestrum.desktop",
                                  "/usr/share/metainfo/it.gestrum.Gestrum.metainfo.xml",
                                  "/usr/share/icons/hicolor/scalable/apps/it.gestrum.Gestrum.svg"})

@@ -1,5 +1,6 @@
 #include "help/TipList.h"
 
+#include "shell/ProgramFiles.h"
 #include "store/Cp1252.h"
 
 #include <QCoreApplication>
@@ -30,7 +31,7 @@ QString TipList::locate(const QStringList &programFolders)
 QString TipList::locate()
 {
     const QString program = QCoreApplication::applicationDirPath();
-    return locate({program, QDir(program).absoluteFilePath(QStringLiteral("../share/gestrum"))});
+    return locate({program, ProgramFiles::besideExecutableIn(program).folder()});
 }
 
 bool TipList::load(const QString &path)
