@@ -73,11 +73,11 @@ QList<WindowSpec> buildWindows()
         bottom.aiuto = {392, 374, 66, 22};
         bottom.guide = {462, 374, 98, 22};
         bottom.exit = {564, 374, 70, 22};
-        return std::pair(bottom, ForwardButton{"cmdavanti",
-                                               QString::fromUtf8(caption),
-                                               QString::fromUtf8(tooltip),
-                                               {310, 374, 78, 22},
-                                               action});
+        return std::pair(bottom, EntryButton{"cmdavanti",
+                                             QString::fromUtf8(caption),
+                                             QString::fromUtf8(tooltip),
+                                             {310, 374, 78, 22},
+                                             action});
     };
     OwnToolbar results;
     results.resultsPrint = true;
@@ -106,15 +106,20 @@ QList<WindowSpec> buildWindows()
     WindowSpec phases = spec(WindowId::Phases, "lavorative", "Gestrum: fasi lavorative",
                              "guidalavorative", "Fasi lavorative", Reach::RegistryShownThenChecked);
     phases.toolbar = {A::FileSave, A::ToolbarPrint, A::ToolbarPrint, A::EditClear, A::EditClear};
-    // The print button (stampadati) and the way back stand beside the step hint.
-    // Two lines: the hints wrap.
+    // The print button and the way back stand beside the step hint, which
+    // takes two lines: the hints wrap.
     phases.bottom.passo = {6, 368, 222, 30};
     phases.bottom.exitObjectName = "cmdesci";
-    phases.forward = ForwardButton{"indietro",
-                                   "A&nagrafica",
-                                   "cliccare per visualizzare la finestra Anagrafica",
-                                   {292, 374, 62, 22},
-                                   A::Fin2};
+    phases.forward = EntryButton{"indietro",
+                                 "A&nagrafica",
+                                 "cliccare per visualizzare la finestra Anagrafica",
+                                 {292, 374, 62, 22},
+                                 A::Fin2};
+    phases.print = EntryButton{"stampadati",
+                               "&Stampa",
+                               "cliccare per stampare i dati della finestra",
+                               {236, 374, 56, 22},
+                               A::FilePrint};
     phases.printCaption = "S&tampa dati finestra";
 
     WindowSpec letters = spec(WindowId::Letters, "lettere", "Gestrum: corrispondenza",
@@ -122,11 +127,11 @@ QList<WindowSpec> buildWindows()
     letters.toolbar = {A::FileSave, A::ToolbarPrint, A::ToolbarPrint, A::EditCheck, A::EditClear};
     letters.bottom.passo = {6, 368, 282, 30};
     letters.exitObjectName = "usci";
-    letters.forward = ForwardButton{"indietro",
-                                    "A&nagrafica",
-                                    "cliccare per visualizzare la finestra Anagrafica",
-                                    {292, 374, 62, 22},
-                                    A::Fin2};
+    letters.forward = EntryButton{"indietro",
+                                  "A&nagrafica",
+                                  "cliccare per visualizzare la finestra Anagrafica",
+                                  {292, 374, 62, 22},
+                                  A::Fin2};
 
     WindowSpec ledger = spec(WindowId::Ledger, "acconti", "Gestrum: entrate e uscite",
                              "guidaacconti", "Entrate e uscite", Reach::RecordedPointThenChecked);
@@ -142,11 +147,16 @@ QList<WindowSpec> buildWindows()
                      "cliccare per visualizzare il Sommario della guida",
                      "cmdesci",
                      "US&CITA"};
-    ledger.forward = ForwardButton{"Command5",
-                                   "A&nagrafica",
-                                   "cliccare per visualizzare la finestra Anagrafica",
-                                   {354, 372, 68, 22},
-                                   A::Fin2};
+    ledger.forward = EntryButton{"Command5",
+                                 "A&nagrafica",
+                                 "cliccare per visualizzare la finestra Anagrafica",
+                                 {354, 372, 68, 22},
+                                 A::Fin2};
+    ledger.print = EntryButton{"stampa",
+                               "&Stampa",
+                               "cliccare per stampare i dati della finestra",
+                               {298, 372, 52, 22},
+                               A::FilePrint};
     ledger.printCaption = "S&tampa dati finestra";
     // The name "stampa" belongs to the window's print button.
     ledger.printObjectName = "stampare";
@@ -158,6 +168,7 @@ QList<WindowSpec> buildWindows()
         window.bottom.passoTooltip = QStringLiteral("indicazioni sull'uso della finestra");
         window.forward = ledger.forward;
         window.forward->objectName = QString::fromUtf8(forwardName);
+        window.print = ledger.print;
         window.printCaption = "S&tampa dati finestra";
         window.printObjectName = "stampare";
     };
@@ -184,11 +195,11 @@ QList<WindowSpec> buildWindows()
     statistics.bottom.passoTooltip =
         QStringLiteral("indicazioni sulla corretta procedura di gestione della finestra");
     statistics.bottom.aiutoTooltip = QStringLiteral("cliccare per avere gli aiuti in linea");
-    statistics.forward = ForwardButton{"anag",
-                                       "A&nagrafica",
-                                       "cliccare per visualizzare la finestra Anagrafica",
-                                       {282, 374, 72, 22},
-                                       A::Fin2};
+    statistics.forward = EntryButton{"anag",
+                                     "A&nagrafica",
+                                     "cliccare per visualizzare la finestra Anagrafica",
+                                     {282, 374, 72, 22},
+                                     A::Fin2};
     statistics.printCaption = "S&tampa risultati della richiesta";
     WindowSpec maxims =
         spec(WindowId::Maxims, "massime", "Gestrum: massime", "guidamassime", "Massime");
@@ -211,6 +222,11 @@ QList<WindowSpec> buildWindows()
                         "cliccare per visualizzare il Sommario della guida",
                         "cmdesci",
                         QString()};
+    templates.print = EntryButton{"stampa",
+                                  "&Stampa",
+                                  "cliccare per esportare il documento su Word",
+                                  {262, 374, 56, 22},
+                                  A::FilePrint};
     templates.printCaption = "Stampa modello visualizzato";
     // The name "stampa" belongs to the window's export button.
     templates.printObjectName = "stampare";

@@ -99,7 +99,7 @@ struct BottomBar
 };
 
 // A button beside the step hint that runs a frame entry.
-struct ForwardButton
+struct EntryButton
 {
     QString objectName;
     QString caption;
@@ -131,7 +131,9 @@ struct WindowSpec
     Reach reach = Reach::Direct;
     OwnToolbar toolbar;
     BottomBar bottom;
-    std::optional<ForwardButton> forward;
+    std::optional<EntryButton> forward;
+    // The window's print button beside the step hint, running its print entry.
+    std::optional<EntryButton> print;
     // The File menu's print entry, where it differs from the frame's.
     QString printCaption;
     QString printObjectName;

@@ -151,16 +151,6 @@ GridLayout tableLayout(const char *scrollName)
             LedgerModel::maxScroll};
 }
 
-QLineEdit *shownOnly(QWidget *parent, const QString &objectName, const QRect &geometry,
-                     const QString &tooltip)
-{
-    QLineEdit *edit = CanvasControls::field(parent, objectName, geometry, tooltip);
-    edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::NoFocus);
-    return edit;
-}
-
 QString difference(const std::optional<qint64> &cents)
 {
     return cents ? QString::number(*cents) : QString();
@@ -174,7 +164,6 @@ LedgerWindow::LedgerWindow(WindowManager &manager, LedgerModel &model, LetterBoo
 {
     buildIncome();
     buildOutgoings();
-    buildCommands();
     setOwnEntry(FrameAction::EditCheck, [this] { m_model.check(); });
     setOwnEntry(FrameAction::EditClear, [this] { m_model.clear(); });
     setOwnEntry(FrameAction::FilePrint, [this] { m_documents->print(); });
@@ -234,19 +223,21 @@ void LedgerWindow::buildIncome()
                                              incomeField(LedgerModel::Rit),
                                              IncomeDifference};
     for (int t = 0; t < 7; ++t)
-        m_incomeTotals[t] =
-            shownOnly(frame, QStringLiteral("e_%1").arg(t + 1),
-                      grid.columnRect(totalColumns[t], totalsTop, rowHeight), totalsTip);
+        m_incomeTotals[t] = CanvasControls::shownFigure(
+            frame, QStringLiteral("e_%1").arg(t + 1),
+            grid.columnRect(totalColumns[t], totalsTop, rowHeight), totalsTip);
 
     const int feeTop = totalsTop + 24;
     const QString feeTip = QStringLiteral("l'onorario indicato nella scheda del lavoro");
     label(frame, QStringLiteral("lblonorario"), QStringLiteral("onorario"),
           QRect(6, feeTop, 50, 18), headerStyle, feeTip);
-    m_onorario = shownOnly(frame, QStringLiteral("onorario"), QRect(58, feeTop, 62, 18), feeTip);
+    m_onorario = CanvasControls::shownFigure(frame, QStringLiteral("onorario"),
+                                             QRect(58, feeTop, 62, 18), feeTip);
     const QString restTip = QStringLiteral("il resto da pagare da parte del cliente");
     label(frame, QStringLiteral("lblresto"), QStringLiteral("resto"), QRect(126, feeTop, 32, 18),
           headerStyle, restTip);
-    m_resto = shownOnly(frame, QStringLiteral("resto"), QRect(160, feeTop, 62, 18), restTip);
+    m_resto = CanvasControls::shownFigure(frame, QStringLiteral("resto"),
+                                          QRect(160, feeTop, 62, 18), restTip);
 
     label(frame, QStringLiteral("lblnote"), QStringLiteral("note"), QRect(238, feeTop, 28, 18),
           headerStyle);
@@ -332,9 +323,9 @@ void LedgerWindow::buildOutgoings()
         outgoingField(LedgerModel::Spesp), outgoingField(LedgerModel::Ivsp),
         outgoingField(LedgerModel::Ritsp), outgoingDifference};
     for (int t = 0; t < 6; ++t)
-        m_outgoingTotals[t] =
-            shownOnly(frame, QStringLiteral("u_%1").arg(t + 1),
-                      grid.columnRect(totalColumns[t], totalsTop, rowHeight), totalsTip);
+        m_outgoingTotals[t] = CanvasControls::shownFigure(
+            frame, QStringLiteral("u_%1").arg(t + 1),
+            grid.columnRect(totalColumns[t], totalsTop, rowHeight), totalsTip);
     const QRect saveArea =
         grid.columnRect(outgoingField(LedgerModel::Nfspe), totalsTop - 1, 22)
             .united(grid.columnRect(outgoingField(LedgerModel::Tiposp), totalsTop - 1, 22));
@@ -342,14 +333,6 @@ void LedgerWindow::buildOutgoings()
         button(frame, QStringLiteral("salvauscite"), QStringLiteral("salva dati delle uscite"),
                saveArea, QStringLiteral("cliccare per salvare i dati delle uscite"));
     connect(m_saveOutgoings, &QPushButton::clicked, this, [this] { m_model.saveOutgoings(); });
-}
-
-void LedgerWindow::buildCommands()
-{
-    auto *print = button(canvas(), QStringLiteral("stampa"), QStringLiteral("&Stampa"),
-                         QRect(298, 372, 52, 22),
-                         QStringLiteral("cliccare per stampare i dati della finestra"));
-    connect(print, &QPushButton::clicked, this, [this] { m_documents->print(); });
 }
 
 void LedgerWindow::remindByLetter()

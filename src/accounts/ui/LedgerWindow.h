@@ -38,7 +38,6 @@ protected:
 private:
     void buildIncome();
     void buildOutgoings();
-    void buildCommands();
     void refresh();
     void refreshIncome();
     void refreshOutgoings();

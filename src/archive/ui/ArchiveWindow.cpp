@@ -167,11 +167,6 @@ void ArchiveWindow::build()
     }
     m_comment = label(frame, QStringLiteral("commento"), QString(), QRect(280, summaryTop, 340, 18),
                       CanvasControls::captionStyle(CanvasControls::lightCyan()));
-
-    connect(CanvasControls::button(canvas(), QStringLiteral("stampa"), QStringLiteral("&Stampa"),
-                                   QRect(298, 372, 52, 22),
-                                   QStringLiteral("cliccare per stampare i dati della finestra")),
-            &QPushButton::clicked, this, [this] { m_model->print(); });
 }
 
 void ArchiveWindow::open()

@@ -109,7 +109,6 @@ InvoiceRegisterWindow::InvoiceRegisterWindow(WindowManager &manager, RegistryMod
     setOwnEntry(FrameAction::ToolbarPrint, [this] { m_model->print(); });
     buildTable(Table::Issued);
     buildTable(Table::Paid);
-    buildCommands();
     connect(m_model.get(), &InvoiceRegisterModel::changed, this, &InvoiceRegisterWindow::refresh);
     BusyCursor::follow(m_model.get(), &InvoiceRegisterModel::busyChanged);
     refresh();
@@ -177,12 +176,9 @@ void InvoiceRegisterWindow::buildTable(Table table)
           headerStyle, totalsTip)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (int c = firstAmount; c < count; ++c) {
-        QLineEdit *box = CanvasControls::field(
+        QLineEdit *box = CanvasControls::shownFigure(
             frame, CanvasControls::indexed(issued ? "t" : "s", c - firstAmount + 1),
             v.rows->columnRect(c, totalsTop, rowHeight), totalsTip);
-        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        box->setReadOnly(true);
-        box->setFocusPolicy(Qt::NoFocus);
         box->setFont(small); // a year's totals run to many digits
         v.totals.append(box);
     }
@@ -198,21 +194,11 @@ void InvoiceRegisterWindow::buildTable(Table table)
                              v.rows->columnRect(6, balanceTop, rowHeight)
                                  .united(v.rows->columnRect(8, balanceTop, rowHeight)),
                              headerStyle, QStringLiteral("l'iva a debito o a credito calcolata"));
-    m_balance = CanvasControls::field(frame, QStringLiteral("sald"),
-                                      v.rows->columnRect(9, balanceTop, rowHeight)
-                                          .united(v.rows->columnRect(10, balanceTop, rowHeight)),
-                                      QStringLiteral("l'iva a debito o a credito calcolata"));
-    m_balance->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_balance->setReadOnly(true);
-    m_balance->setFocusPolicy(Qt::NoFocus);
-}
-
-void InvoiceRegisterWindow::buildCommands()
-{
-    connect(CanvasControls::button(canvas(), QStringLiteral("stampa"), QStringLiteral("&Stampa"),
-                                   QRect(298, 372, 52, 22),
-                                   QStringLiteral("cliccare per stampare i dati della finestra")),
-            &QPushButton::clicked, this, [this] { m_model->print(); });
+    m_balance =
+        CanvasControls::shownFigure(frame, QStringLiteral("sald"),
+                                    v.rows->columnRect(9, balanceTop, rowHeight)
+                                        .united(v.rows->columnRect(10, balanceTop, rowHeight)),
+                                    QStringLiteral("l'iva a debito o a credito calcolata"));
 }
 
 void InvoiceRegisterWindow::open()

@@ -42,7 +42,6 @@ private:
         QList<QLineEdit *> totals;
     };
     void buildTable(Table table);
-    void buildCommands();
     void refresh();
     void refreshIssued();
     void refreshPaid();

@@ -75,7 +75,7 @@ std::array<QWidget *, 5> buildParts(QWidget *frame, const std::array<PartControl
                                     bool readOnly)
 {
     const QString captionStyle = CanvasControls::captionStyle(CanvasControls::intenseYellow());
-    const QString grey = QStringLiteral("background: #e4e4e4;");
+    const QString grey = CanvasControls::lightGrey();
     std::array<QWidget *, 5> controls{};
     const int lineTops[5] = {partsTop, partsTop + 22, partsTop + 44, partsTop + 258,
                              partsTop + 280};

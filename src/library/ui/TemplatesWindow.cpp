@@ -43,10 +43,6 @@ TemplatesWindow::TemplatesWindow(WindowManager &manager, TemplatesModel &model)
     m_text->setReadOnly(true);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    QPushButton *print = button(canvas(), QStringLiteral("stampa"), QStringLiteral("&Stampa"),
-                                QRect(262, 374, 56, 22),
-                                QStringLiteral("cliccare per esportare il documento su Word"));
-    connect(print, &QPushButton::clicked, this, [this] { trigger(FrameAction::FilePrint); });
     QPushButton *forum =
         button(canvas(), QStringLiteral("forum"), QStringLiteral("f&orum"), QRect(322, 374, 54, 22),
                QStringLiteral("cliccare per visualizzare le pagine web del forum sul condominio"));

@@ -76,11 +76,6 @@ PhaseSheetWindow::PhaseSheetWindow(WindowManager &manager, PhaseSheetModel &mode
     m_frame->setGeometry(4, 0, 632, 368);
     buildRows();
     buildTotals();
-    auto *print = CanvasControls::button(canvas(), QStringLiteral("stampadati"),
-                                         QStringLiteral("&Stampa"), QRect(236, 374, 56, 22),
-                                         QStringLiteral("cliccare per stampare i dati della "
-                                                        "finestra"));
-    connect(print, &QPushButton::clicked, this, [this] { m_model.print(); });
     connect(&m_model, &PhaseSheetModel::changed, this, &PhaseSheetWindow::refresh);
     refresh();
 }
@@ -138,7 +133,7 @@ void PhaseSheetWindow::buildTotals()
     label(frame, QStringLiteral("lblnote"), QStringLiteral("note generali"), QRect(8, top, 340, 16),
           headerStyle, QStringLiteral("vengono indicate delle note generali in automatico"));
     m_att = label(frame, QStringLiteral("att"), QString(), QRect(8, top + 18, 340, 82),
-                  QStringLiteral("background: #c0c0c0; padding: 3px;"));
+                  CanvasControls::silver() + QStringLiteral(" padding: 3px;"));
     m_att->setWordWrap(true);
     m_att->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -150,7 +145,7 @@ void PhaseSheetWindow::buildTotals()
         {"resto", "differenza tra totale costi e onorario richiesto"},
     };
     const char *names[5] = {"htot", "costh", "costtot", "onor", "rest"};
-    const QString cyan = QStringLiteral("background: rgb(0, 255, 255); padding-right: 3px;");
+    const QString cyan = CanvasControls::cyan() + QStringLiteral(" padding-right: 3px;");
     int shown = 0;
     for (int r = 0; r < 5; ++r) {
         const int y = top + r * 20;

@@ -245,8 +245,8 @@ void StudioSettingsWindow::buildNote()
     note->setFont(small);
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    note->setStyleSheet(QStringLiteral("background: rgb(192,255,255); border: 1px solid "
-                                       "#80a0a0; padding: 1px 3px;"));
+    note->setStyleSheet(CanvasControls::lightCyan() +
+                        QStringLiteral(" border: 1px solid #80a0a0; padding: 1px 3px;"));
     note->setToolTip(QStringLiteral("delucidazioni sui dati di questa finestra"));
 }
 

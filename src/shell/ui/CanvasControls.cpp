@@ -24,6 +24,21 @@ QString lightCyan()
     return QStringLiteral("background: rgb(192,255,255);");
 }
 
+QString cyan()
+{
+    return QStringLiteral("background: rgb(0,255,255);");
+}
+
+QString silver()
+{
+    return QStringLiteral("background: rgb(192,192,192);");
+}
+
+QString lightGrey()
+{
+    return QStringLiteral("background: rgb(228,228,228);");
+}
+
 QString captionStyle(const QString &colour)
 {
     return colour + QStringLiteral(" padding-left: 2px;");
@@ -51,6 +66,16 @@ QLabel *label(QWidget *parent, const QString &objectName, const QString &text,
     l->setStyleSheet(style);
     l->setToolTip(tooltip);
     return l;
+}
+
+QLineEdit *shownFigure(QWidget *parent, const QString &objectName, const QRect &geometry,
+                       const QString &tooltip)
+{
+    QLineEdit *edit = field(parent, objectName, geometry, tooltip);
+    edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::NoFocus);
+    return edit;
 }
 
 void fitWords(QLabel *label, qreal smallest)

@@ -17,6 +17,10 @@ namespace CanvasControls {
 QString intenseYellow();
 QString paleYellow();
 QString lightCyan();
+QString cyan();
+// Where the program shows notes of its own, and what the user cannot change.
+QString silver();
+QString lightGrey();
 // A caption: the colour given, the text off the left edge.
 QString captionStyle(const QString &colour);
 // A row number: intense yellow, centred.
@@ -32,6 +36,10 @@ QLabel *label(QWidget *parent, const QString &objectName, const QString &text,
 void fitWords(QLabel *label, qreal smallest = 5.5);
 QPushButton *button(QWidget *parent, const QString &objectName, const QString &text,
                     const QRect &geometry, const QString &tooltip);
+// A figure the window shows but the user does not type: right-aligned,
+// read-only, never focused.
+QLineEdit *shownFigure(QWidget *parent, const QString &objectName, const QRect &geometry,
+                       const QString &tooltip);
 QLineEdit *field(QWidget *parent, const QString &objectName, const QRect &geometry,
                  const QString &tooltip = QString());
 // A scroll bar from 1 to maximum, small change 1, large change 5.

@@ -190,6 +190,9 @@ void WorkingWindow::buildButtons()
     if (const auto &forward = spec().forward)
         m_forward = addButton(FrameAction::ForwardButton, forward->objectName, forward->caption,
                               forward->geometry, forward->tooltip);
+    if (const auto &print = spec().print)
+        addButton(print->action, print->objectName, print->caption, print->geometry,
+                  print->tooltip);
 }
 
 void WorkingWindow::finishLayout()
