@@ -77,8 +77,11 @@ private slots:
         const Body body = p.written();
         QVERIFY2(body.error.isEmpty(), qPrintable(body.error));
         compareLetterhead(body);
-        QVERIFY(body.paragraphs.contains(
-            BodyParagraph{QStringLiteral("SCHEDA ARCHIVIATA DEL CLIENTE"), 14}));
+        QVERIFY(std::any_of(
+            body.paragraphs.cbegin(), body.paragraphs.cend(), [](const BodyParagraph &paragraph) {
+                return paragraph.text == QStringLiteral("SCHEDA ARCHIVIATA DEL CLIENTE") &&
+                       paragraph.size == 14;
+            }));
         const DocxBody::Table table = body.tables.first();
         QCOMPARE(table.size, 12.0);
         QCOMPARE(table.rows.size(), 11);

@@ -1,4 +1,4 @@
-#include "DocxReader.h"
+#include "DocxBody.h"
 #include "TestStudio.h"
 
 #include "library/TemplatesModel.h"
@@ -7,64 +7,22 @@
 
 #include <QRegularExpression>
 #include <QTest>
-#include <QXmlStreamReader>
 
 namespace {
 
 using List = TemplatesModel::List;
 
-// The paragraphs of a written document as the export leaves them: the text,
-// the alignment, and the fonts and sizes of their runs.
-struct ExportedParagraph
-{
-    QString text;
-    QString alignment;
-    QStringList fonts;
-    QList<double> sizes;
-};
-
-QList<ExportedParagraph> paragraphsOf(const QString &docxPath)
-{
-    const QString w =
-        QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
-    QXmlStreamReader reader(DocxReader::part(docxPath, QStringLiteral("word/document.xml")));
-    QList<ExportedParagraph> paragraphs;
-    bool inRun = false;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (!reader.isStartElement() && !reader.isEndElement())
-            continue;
-        const QStringView name = reader.name();
-        if (reader.isEndElement()) {
-            if (name == u"r")
-                inRun = false;
-            continue;
-        }
-        const auto value = [&](const QString &attribute) {
-            return reader.attributes().value(w, attribute).toString();
-        };
-        if (name == u"p")
-            paragraphs.append(ExportedParagraph());
-        else if (name == u"r")
-            inRun = true;
-        else if (name == u"jc")
-            paragraphs.last().alignment = value(QStringLiteral("val"));
-        else if (name == u"rFonts" && inRun)
-            paragraphs.last().fonts.append(value(QStringLiteral("ascii")));
-        else if (name == u"sz" && inRun)
-            paragraphs.last().sizes.append(value(QStringLiteral("val")).toDouble() / 2);
-        else if (name == u"t")
-            paragraphs.last().text += reader.readElementText();
-    }
-    return paragraphs;
-}
+using ExportedParagraph = DocxBody::Paragraph;
 
 // The templates window's model on an empty studio.
 struct Templates : TestStudio
 {
     TemplatesModel model{session};
 
-    QList<ExportedParagraph> exported() const { return paragraphsOf(opener.opened().last()); }
+    QList<ExportedParagraph> exported() const
+    {
+        return DocxBody::ofFile(opener.opened().last()).paragraphs;
+    }
 };
 
 const QStringList aid = {

@@ -69,8 +69,16 @@ DocxBody DocxBody::read(const QByteArray &documentXml)
                 inRun = true;
             } else if (name == u"sz" && inRun) {
                 runSize = reader.attributes().value(w, QStringLiteral("val")).toDouble() / 2;
-            } else if (name == u"jc" && tableDepth > 0) {
-                cell.alignment = reader.attributes().value(w, QStringLiteral("val")).toString();
+                paragraph.sizes.append(runSize);
+            } else if (name == u"rFonts" && inRun) {
+                paragraph.fonts.append(
+                    reader.attributes().value(w, QStringLiteral("ascii")).toString());
+            } else if (name == u"jc") {
+                const QString alignment =
+                    reader.attributes().value(w, QStringLiteral("val")).toString();
+                paragraph.alignment = alignment;
+                if (tableDepth > 0)
+                    cell.alignment = alignment;
             } else if (name == u"t") {
                 paragraph.text += reader.readElementText();
                 if (paragraph.size == 0)

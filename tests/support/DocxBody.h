@@ -14,9 +14,11 @@ struct DocxBody
     struct Paragraph
     {
         QString text;
-        double size = 0; // of its first text, in points
-
-        bool operator==(const Paragraph &) const = default;
+        double size = 0;   // of its first text, in points
+        QString alignment; // as given ("both"), or empty
+        // Of each run that gives them, in order.
+        QStringList fonts;
+        QList<double> sizes;
     };
     struct Cell
     {
