@@ -157,7 +157,7 @@ private slots:
         leftover.close();
 
         const QStringList before = QDir(dir->path()).entryList(QDir::Files);
-        QCOMPARE(DataFolder(dir->path()).removeAbandonedSaves(now.addSecs(-600)), removed ? 1 : 0);
+        QCOMPARE(DataFolder::removeAbandonedSaves(dir->path(), now.addSecs(-600)), removed ? 1 : 0);
         QCOMPARE(QFile::exists(path), !removed);
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files).size(),
                  before.size() - (removed ? 1 : 0));

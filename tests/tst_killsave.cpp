@@ -136,6 +136,7 @@ private slots:
         RecordingOpener opener;
         RecordingBrowser browser;
         Session session(dir->path(), dialogs, opener, browser);
+        session.abandonedSavesRemoved();
         QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden), entries);
     }
 };

@@ -19,8 +19,11 @@ Workspace::Workspace(const QString &dataFolderPath, Dialogs &dialogs, DocumentBu
       m_dialogs(dialogs), m_documents(documents), m_browser(browser)
 {
     // Ten minutes is far beyond any save, so no workstation's save in
-    // progress is taken for one abandoned.
-    m_dataFolder.removeAbandonedSaves(QDateTime::currentDateTime().addSecs(-600));
+    // progress is taken for one abandoned. Listing a large folder takes a
+    // while: the start does not wait for it.
+    m_tidying = std::async(std::launch::async, &DataFolder::removeAbandonedSaves,
+                           m_dataFolder.path(), QDateTime::currentDateTime().addSecs(-600))
+                    .share();
     // Two workstations may work on one shared folder.
     m_dataFolder.setOverwriteCheck([this](const QString &fileName) {
         return m_dialogs.ask(Dialogs::Icon::Question, m_values.helpTitle,
@@ -32,7 +35,15 @@ Workspace::Workspace(const QString &dataFolderPath, Dialogs &dialogs, DocumentBu
     });
 }
 
-Workspace::~Workspace() = default;
+Workspace::~Workspace()
+{
+    m_tidying.wait();
+}
+
+int Workspace::abandonedSavesRemoved() const
+{
+    return m_tidying.get();
+}
 
 bool Workspace::reportWrite(bool written) const
 {

@@ -4,6 +4,8 @@
 #include "store/DataFolder.h"
 #include "store/StudioSettings.h"
 
+#include <future>
+
 class Dialogs;
 class DocumentBuilder;
 class WebBrowser;
@@ -33,6 +35,10 @@ public:
     // Opens the page in the browser; when the desktop cannot, says so.
     void openWebPage(const QString &key) const;
 
+    // How many copies of cut-short saves the start removed from the data
+    // folder; waits for that tidying, which runs beside the start.
+    int abandonedSavesRemoved() const;
+
     // The studio settings in effect: identity, percentages, preset lists.
     StudioSettings &studio() { return m_studio; }
     const StudioSettings &studio() const { return m_studio; }
@@ -45,6 +51,7 @@ public:
 
 private:
     DataFolder m_dataFolder;
+    mutable std::shared_future<int> m_tidying;
     StartupValues m_values;
     Dialogs &m_dialogs;
     DocumentBuilder &m_documents;

@@ -3,11 +3,11 @@
 #include "store/AtomicFile.h"
 #include "store/DesktopTrash.h"
 #include "store/FolderIndex.h"
+#include "store/FolderReader.h"
 #include "store/RecordReader.h"
 #include "store/RecordWriter.h"
 
 #include <QBuffer>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -139,21 +139,29 @@ bool DataFolder::remove(const QString &fileName) const
     return QFile::remove(filePath(fileName));
 }
 
-int DataFolder::removeAbandonedSaves(const QDateTime &before) const
+int DataFolder::removeAbandonedSaves(const QString &folderPath, const QDateTime &before)
 {
+    const QDir folder(folderPath);
+    // One plain listing: the folder may hold a hundred thousand files, and
+    // this runs at every start.
+    QList<QByteArray> candidates;
+    FolderReader(folder.absolutePath()).list([&candidates](QByteArrayView name) {
+        if (name.size() < 8 || name[name.size() - 7] != '.')
+            return;
+        for (qsizetype i = name.size() - 6; i < name.size(); ++i) {
+            const char c = name[i];
+            if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+                return;
+        }
+        candidates.append(name.toByteArray());
+    });
     int removed = 0;
-    QDirIterator found(m_dir.absolutePath(), {QStringLiteral("*.??????")},
-                       QDir::Files | QDir::Hidden | QDir::System);
-    while (found.hasNext()) {
-        found.next();
-        const QFileInfo leftover = found.fileInfo();
-        const QString name = leftover.fileName();
-        const QString saved = name.left(name.size() - 7);
-        const bool tempSuffix = std::all_of(name.end() - 6, name.end(), [](QChar c) {
-            return c.unicode() < 128 && std::isalnum(c.unicode());
-        });
-        if (!tempSuffix || saved.isEmpty() || leftover.isSymLink() ||
-            !QFileInfo(filePath(saved)).isFile() || leftover.lastModified() >= before)
+    for (const QByteArray &encoded : std::as_const(candidates)) {
+        const QString name = QFile::decodeName(encoded);
+        const QFileInfo leftover(folder.filePath(name));
+        if (!leftover.isFile() || leftover.isSymLink() ||
+            !QFileInfo(folder.filePath(name.chopped(7))).isFile() ||
+            leftover.lastModified() >= before)
             continue;
         if (QFile::remove(leftover.absoluteFilePath()))
             ++removed;

@@ -77,7 +77,8 @@ public:
     // six letters or digits. Those last touched before `before` are removed;
     // a younger one may be another workstation's save in progress. Returns
     // how many were removed.
-    int removeAbandonedSaves(const QDateTime &before) const;
+    // Works on the folder's path alone, so it may run on a thread of its own.
+    static int removeAbandonedSaves(const QString &folderPath, const QDateTime &before);
 
     // What the gatherings across every job card have read, for the whole
     // run; shared by the copies of this folder. Every write and deletion
