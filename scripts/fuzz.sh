@@ -38,5 +38,7 @@ for target in "${targets[@]}"; do
     status=1
   fi
   grep -E '^(stat::number_of_executed_units|#[0-9]+ +DONE)' "$build/fuzz_$target.log" || true
+  # The in-memory folders the target's processes wrote their inputs to.
+  rm -rf /dev/shm/gestrum-fuzz-* 2>/dev/null || true
 done
 exit $status
