@@ -156,6 +156,7 @@ int main(int argc, char *argv[])
         for (int i = 0; i < arguments.repeat; ++i) {
             Session fresh(folderPath, dialogs, opener, browser);
             fresh.registry().load();
+            fresh.abandonedSavesRemoved(); // the start's tidying, done beside it
             StatisticsModel freshModel(fresh, fresh.registry(), [] { return QDate(2007, 6, 1); });
             // Opened on the whole of 2007 by its date: a year set would gather.
             QElapsedTimer timer;
