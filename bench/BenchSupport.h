@@ -11,6 +11,7 @@
 #include "shell/WebBrowser.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QString>
@@ -19,6 +20,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 // Messages vanish, questions take their default answer, file dialogs are
@@ -97,13 +99,32 @@ inline QString milliseconds(qint64 nanoseconds, int decimals = 2)
     return QString::number(double(nanoseconds) / 1e6, 'f', decimals);
 }
 
-// The floor of a gathering: the C loop "bareread" built beside the
-// benchmarks opens, reads whole and closes each file named (missing ones
+// The best of `repeat` runs of the work, in milliseconds.
+inline double bestMs(int repeat, const std::function<void()> &work)
+{
+    double best = 1e18;
+    QElapsedTimer timer;
+    for (int i = 0; i < repeat; ++i) {
+        timer.start();
+        work();
+        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
+    }
+    return best;
+}
+
+// The C loop "bareread" built beside the benchmarks.
+inline QString bareReadBeside()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/bareread");
+}
+
+// The floor of a gathering: the C loop "bareread" (beside the benchmarks
+// unless named) opens, reads whole and closes each file named (missing ones
 // cost their failed open), from the data folder, and tells the best of three
 // passes in milliseconds. Negative when the loop is not there or fails.
-inline double bareReadFloorMs(const QString &folderPath, const QStringList &fileNames)
+inline double bareReadFloorMs(const QString &folderPath, const QStringList &fileNames,
+                              const QString &program = bareReadBeside())
 {
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/bareread");
     if (!QFile::exists(program))
         return -1;
     QByteArray input;

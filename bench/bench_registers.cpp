@@ -22,26 +22,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QProcess>
 
 #include <algorithm>
 #include <functional>
 
 namespace {
-
-// The best of `repeat` runs, in milliseconds.
-double bestMs(int repeat, const std::function<void()> &work)
-{
-    double best = 1e18;
-    QElapsedTimer timer;
-    for (int i = 0; i < repeat; ++i) {
-        timer.start();
-        work();
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
-    }
-    return best;
-}
 
 // The files a walk reads: each name's contact card, its job cards (up to the
 // first without fee, that one included, or every existing one) and, for
@@ -68,21 +53,6 @@ QStringList filesRead(const DataFolder &folder, const NameList &names, NameKind 
         }
     }
     return files;
-}
-
-// The floor's time for the files, in milliseconds; negative when it cannot run.
-double floorMs(const QString &bareread, const QString &folderPath, const QStringList &files)
-{
-    QProcess process;
-    process.setWorkingDirectory(folderPath);
-    process.start(bareread, {});
-    if (!process.waitForStarted())
-        return -1;
-    process.write(files.join(u'\n').toLocal8Bit() + '\n');
-    process.closeWriteChannel();
-    if (!process.waitForFinished(600000))
-        return -1;
-    return QString::fromLatin1(process.readAllStandardOutput()).trimmed().toDouble();
 }
 
 } // namespace
@@ -145,7 +115,7 @@ int main(int argc, char *argv[])
     // floor), and repeated over unchanged files.
     out << folderPath << ": best of " << parsed.repeat << " runs each, after one warm-up\n";
     for (const Gathering &g : gatherings) {
-        const double floor = floorMs(bareread, folderPath, g.files);
+        const double floor = bareReadFloorMs(folderPath, g.files, bareread);
         int found = 0;
         double first = 1e18;
         for (int i = 0; i < parsed.repeat; ++i) {
@@ -185,7 +155,7 @@ int main(int argc, char *argv[])
     QStringList incomeFiles;
     for (const QString &card : incomeCards)
         incomeFiles.append(FileNames::income(card));
-    const double ledgersFloor = floorMs(bareread, folderPath, incomeFiles);
+    const double ledgersFloor = bareReadFloorMs(folderPath, incomeFiles, bareread);
     out << QStringLiteral("income files alone (%1 rows)  %2 ms  floor %3 ms over %4 files  ratio "
                           "%5\n")
                .arg(rows)

@@ -17,9 +17,6 @@
 #include "store/LedgerFiles.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
 
 namespace {
 
@@ -60,34 +57,6 @@ QStringList archiveFiles(const DataFolder &folder, const NameList &names, NameKi
     return files;
 }
 
-// The floor in milliseconds (best of three passes), or -1 without bareread.
-double floorMs(const QString &bareread, const QString &folderPath, const QStringList &files)
-{
-    if (!QFile::exists(bareread))
-        return -1;
-    QProcess process;
-    process.setWorkingDirectory(folderPath);
-    process.start(bareread, {});
-    process.write(files.join(u'\n').toLocal8Bit() + '\n');
-    process.closeWriteChannel();
-    process.waitForFinished(-1);
-    return process.readAllStandardOutput().trimmed().toDouble();
-}
-
-// The best of `repeat` runs, in milliseconds, after one warm-up run.
-double bestMs(int repeat, const std::function<void()> &work)
-{
-    work();
-    double best = 1e18;
-    QElapsedTimer timer;
-    for (int i = 0; i < repeat; ++i) {
-        timer.start();
-        work();
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
-    }
-    return best;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -95,7 +64,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QStringList argumentList = app.arguments();
-    QString bareread = app.applicationDirPath() + QStringLiteral("/bareread");
+    QString bareread = bareReadBeside();
     const qsizetype named = argumentList.indexOf(QStringLiteral("--bareread"));
     if (named > 0 && named + 1 < argumentList.size()) {
         bareread = argumentList.at(named + 1);
@@ -159,13 +128,11 @@ int main(int argc, char *argv[])
             fresh.abandonedSavesRemoved(); // the start's tidying, done beside it
             StatisticsModel freshModel(fresh, fresh.registry(), [] { return QDate(2007, 6, 1); });
             // Opened on the whole of 2007 by its date: a year set would gather.
-            QElapsedTimer timer;
-            timer.start();
-            freshModel.choose(row.option);
-            first = std::min(first, double(timer.nsecsElapsed()) / 1e6);
+            first = std::min(first, bestMs(1, [&] { freshModel.choose(row.option); }));
         }
+        model.choose(row.option); // warm-up
         const double repeated = bestMs(arguments.repeat, [&] { model.choose(row.option); });
-        const double floor = floorMs(bareread, folderPath, row.files);
+        const double floor = bareReadFloorMs(folderPath, row.files, bareread);
         out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
                    .arg(QString::number(row.option) + u' ' + caption(row.option), -34)
                    .arg(first, 9, 'f', 1)
