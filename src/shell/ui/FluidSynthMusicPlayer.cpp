@@ -102,7 +102,8 @@ public:
             return;
         m_filePath = filePath;
         m_paused = false;
-        if (fluid_player_add(m_player, QFile::encodeName(filePath).constData()) != FLUID_OK) {
+        if (fluid_player_add(m_player, QFile::encodeName(filePath).constData()) != FLUID_OK ||
+            !startDriver()) {
             delete_fluid_player(m_player);
             m_player = nullptr;
         }
@@ -137,6 +138,8 @@ public:
     {
         if (!m_player)
             return;
+        // The driver's thread renders through the player: it goes first.
+        stopDriver();
         fluid_player_stop(m_player);
         delete_fluid_player(m_player);
         m_player = nullptr;
@@ -160,12 +163,13 @@ private:
         m_sounding = sounding;
     }
 
+    // The synthesizer with its sound font, made once and kept.
     bool makeSynthesizer()
     {
-        if (m_driver)
-            return true;
         if (m_failed)
             return false;
+        if (m_synth)
+            return true;
         m_failed = true; // until everything below is in place
         QString font;
         for (const QString &candidate : std::as_const(m_soundFonts)) {
@@ -187,6 +191,15 @@ private:
             releaseSynthesizer();
             return false;
         }
+        m_failed = false;
+        return true;
+    }
+
+    // The audio driver renders on a thread of its own from the moment it
+    // exists, so it lives only while a player does: made after it, ended
+    // before it. A computer where no driver opens is not tried again.
+    bool startDriver()
+    {
         for (const QString &driver : std::as_const(m_audioDrivers)) {
             // A driver this FluidSynth lacks is refused here, not replaced
             // by its default one.
@@ -195,25 +208,26 @@ private:
                 continue;
             m_driver = new_fluid_audio_driver(m_settings, m_synth);
             if (m_driver)
-                break;
+                return true;
         }
-        if (!m_driver) {
-            releaseSynthesizer();
-            return false;
-        }
-        m_failed = false;
-        return true;
+        m_failed = true;
+        return false;
+    }
+
+    void stopDriver()
+    {
+        if (m_driver)
+            delete_fluid_audio_driver(m_driver);
+        m_driver = nullptr;
     }
 
     void releaseSynthesizer()
     {
-        if (m_driver)
-            delete_fluid_audio_driver(m_driver);
+        stopDriver();
         if (m_synth)
             delete_fluid_synth(m_synth);
         if (m_settings)
             delete_fluid_settings(m_settings);
-        m_driver = nullptr;
         m_synth = nullptr;
         m_settings = nullptr;
     }
