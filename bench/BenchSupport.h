@@ -143,6 +143,31 @@ inline double bareReadFloorMs(const QString &folderPath, const QStringList &file
     return ok ? ms : -1;
 }
 
+// A fresh session's first gathering beside the floor over the files it
+// needs, timed in turns (the floor, then the gathering) so that both meet
+// the machine in the same state; the best of each over `repeat` turns.
+// `firstMs` starts a fresh session and times its first gathering.
+struct FirstBesideFloor
+{
+    double first = 1e18;
+    double floor = 1e18;
+};
+inline FirstBesideFloor firstBesideFloor(int repeat, const QString &folderPath,
+                                         const QStringList &fileNames, const QString &program,
+                                         const std::function<double()> &firstMs)
+{
+    FirstBesideFloor best;
+    for (int i = 0; i < repeat; ++i) {
+        const double floor = bareReadFloorMs(folderPath, fileNames, program);
+        if (floor < 0)
+            best.floor = -1;
+        else if (best.floor >= 0)
+            best.floor = std::min(best.floor, floor);
+        best.first = std::min(best.first, firstMs());
+    }
+    return best;
+}
+
 // The peak resident memory of this process so far, in MiB.
 inline double peakMemoryMiB()
 {

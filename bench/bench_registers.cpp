@@ -112,18 +112,17 @@ int main(int argc, char *argv[])
 
     // Each gathering twice: the first of a run, in a session of its own that
     // has read nothing yet (the files in the system's cache, as for the
-    // floor), and repeated over unchanged files.
+    // floor), timed in turns with the floor; and repeated over unchanged files.
     out << folderPath << ": best of " << parsed.repeat << " runs each, after one warm-up\n";
     for (const Gathering &g : gatherings) {
-        const double floor = bareReadFloorMs(folderPath, g.files, bareread);
         int found = 0;
-        double first = 1e18;
-        for (int i = 0; i < parsed.repeat; ++i) {
-            Session fresh(folderPath, dialogs, opener, browser);
-            fresh.registry().load();
-            fresh.abandonedSavesRemoved(); // the start's tidying, done beside it
-            first = std::min(first, bestMs(1, [&] { found = g.run(fresh); }));
-        }
+        const auto [first, floor] =
+            firstBesideFloor(parsed.repeat, folderPath, g.files, bareread, [&] {
+                Session fresh(folderPath, dialogs, opener, browser);
+                fresh.registry().load();
+                fresh.abandonedSavesRemoved(); // the start's tidying, done beside it
+                return bestMs(1, [&] { found = g.run(fresh); });
+            });
         g.run(session); // warm-up
         const double repeated = bestMs(parsed.repeat, [&] { found = g.run(session); });
         for (const auto &[kind, ms] : {std::pair("first   ", first), {"repeated", repeated}}) {

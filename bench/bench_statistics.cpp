@@ -121,18 +121,18 @@ int main(int argc, char *argv[])
     out << "option                              first ms  repeated ms   floor ms   ratios        "
            "files\n";
     for (const Row &row : rows) {
-        double first = 1e18;
-        for (int i = 0; i < arguments.repeat; ++i) {
-            Session fresh(folderPath, dialogs, opener, browser);
-            fresh.registry().load();
-            fresh.abandonedSavesRemoved(); // the start's tidying, done beside it
-            StatisticsModel freshModel(fresh, fresh.registry(), [] { return QDate(2007, 6, 1); });
-            // Opened on the whole of 2007 by its date: a year set would gather.
-            first = std::min(first, bestMs(1, [&] { freshModel.choose(row.option); }));
-        }
+        const auto [first, floor] =
+            firstBesideFloor(arguments.repeat, folderPath, row.files, bareread, [&] {
+                Session fresh(folderPath, dialogs, opener, browser);
+                fresh.registry().load();
+                fresh.abandonedSavesRemoved(); // the start's tidying, done beside it
+                StatisticsModel freshModel(fresh, fresh.registry(),
+                                           [] { return QDate(2007, 6, 1); });
+                // Opened on the whole of 2007 by its date: a year set would gather.
+                return bestMs(1, [&] { freshModel.choose(row.option); });
+            });
         model.choose(row.option); // warm-up
         const double repeated = bestMs(arguments.repeat, [&] { model.choose(row.option); });
-        const double floor = bareReadFloorMs(folderPath, row.files, bareread);
         out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
                    .arg(QString::number(row.option) + u' ' + caption(row.option), -34)
                    .arg(first, 9, 'f', 1)

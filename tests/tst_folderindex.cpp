@@ -19,6 +19,8 @@
 #include <QTemporaryFile>
 #include <QTest>
 
+#include <future>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -300,6 +302,7 @@ private slots:
         QTest::newRow("its income") << QByteArray("Gestrum-A-schedaC 1entrate") << false;
         QTest::newRow("no number") << QByteArray("Gestrum-A-schedaC ") << false;
         QTest::newRow("four digits") << QByteArray("Gestrum-A-schedaC 1000") << false;
+        QTest::newRow("a leading zero") << QByteArray("Gestrum-A-schedaC 07") << false;
         QTest::newRow("contact card ending in a number") << QByteArray("Gestrum-Studio 2") << false;
         QTest::newRow("list") << QByteArray("Gestrum-elencoclienti") << false;
     }
@@ -334,6 +337,33 @@ private slots:
         QVERIFY(QFile::remove(dir->filePath(QStringLiteral("Gestrum-A-schedaC 1"))));
         index.beginGathering();
         QVERIFY(!index.listing().contains("Gestrum-A-schedaC 1"));
+    }
+
+    // The start lists the folder beside it; the first gathering takes that
+    // listing, and lists again when the folder changed since.
+    void aListingTakenAtTheStartIsJudgedAsAnyOther()
+    {
+        auto dir = Fixtures::copyOf();
+        Fixtures::writeBytes(dir->filePath(QStringLiteral("Gestrum-A-schedaC 2")), "\"x\"");
+        FolderIndex index(dir->path());
+        index.setFileTimeStep(0);
+        waitForTheNextFileTime();
+        std::promise<FolderListing> listed;
+        index.expectListing(listed.get_future());
+        FolderListing atStart;
+        atStart.list(FolderReader(dir->path()), FolderReader::nowNs(), 0);
+        listed.set_value(std::move(atStart));
+        waitForTheNextFileTime();
+        Fixtures::writeBytes(dir->filePath(QStringLiteral("Gestrum-A-schedaC 10")), "\"x\"");
+        index.beginGathering();
+        const FolderListing &listing = index.listing();
+        QVERIFY(listing.contains("Gestrum-A-schedaC 2"));
+        QVERIFY(listing.contains("Gestrum-A-schedaC 10"));
+        QVERIFY(!listing.contains("Gestrum-A-schedaC 1"));
+        const FolderListing::JobNumbers *numbers = listing.jobNumbers("Gestrum-A-schedaC ");
+        QVERIFY(numbers);
+        QCOMPARE(numbers->count(), size_t(2));
+        QVERIFY(!listing.jobNumbers("Gestrum-B-schedaC "));
     }
 
     // Times are coarse: a file changed just before a gathering could change

@@ -69,6 +69,8 @@ void RegistryWalk::visitCards(Visit &visit, Cards cards, const Work &work)
     m_jobCardFile =
         visit.hasCard() ? QFile::encodeName(FileNames::jobCardStem(visit.cardKey)) : QByteArray();
     const qsizetype stem = m_jobCardFile.size();
+    const FolderListing::JobNumbers *listed =
+        m_listing && visit.hasCard() ? m_listing->jobNumbers(m_jobCardFile) : nullptr;
     for (int n = 1; n <= FileNames::maxJobNumber; ++n) {
         visit.jobNumber = n;
         const std::optional<CardFields> *job = nullptr;
@@ -77,7 +79,7 @@ void RegistryWalk::visitCards(Visit &visit, Cards cards, const Work &work)
             const auto written = std::to_chars(digits, digits + sizeof digits, n).ptr;
             m_jobCardFile.resize(stem);
             m_jobCardFile.append(digits, written - digits);
-            if (!m_listing || m_listing->contains(m_jobCardFile))
+            if (!m_listing || (listed && listed->test(size_t(n))))
                 job = &index.card(m_jobCardFile);
         }
         visit.jobCardFile = m_jobCardFile;

@@ -3,6 +3,7 @@
 #include "shell/Dialogs.h"
 #include "shell/WebAddresses.h"
 #include "shell/WebBrowser.h"
+#include "store/FolderIndex.h"
 #include "store/WebAddressFile.h"
 
 QString Workspace::failedFile(const DataFolder &folder)
@@ -21,9 +22,17 @@ Workspace::Workspace(const QString &dataFolderPath, Dialogs &dialogs, DocumentBu
     // Ten minutes is far beyond any save, so no workstation's save in
     // progress is taken for one abandoned. Listing a large folder takes a
     // while: the start does not wait for it.
-    m_tidying = std::async(std::launch::async, &DataFolder::removeAbandonedSaves,
-                           m_dataFolder.path(), QDateTime::currentDateTime().addSecs(-600))
-                    .share();
+    // Its listing serves the first gathering across every job card.
+    std::promise<FolderListing> listed;
+    m_dataFolder.index().expectListing(listed.get_future());
+    m_tidying = std::async(std::launch::async, [path = m_dataFolder.path(),
+                                                before = QDateTime::currentDateTime().addSecs(-600),
+                                                listed = std::move(listed)]() mutable {
+                    return DataFolder::removeAbandonedSaves(
+                        path, before, [&listed](FolderListing &&listing) {
+                            listed.set_value(std::move(listing));
+                        });
+                }).share();
     // Two workstations may work on one shared folder.
     m_dataFolder.setOverwriteCheck([this](const QString &fileName) {
         return m_dialogs.ask(Dialogs::Icon::Question, m_values.helpTitle,

@@ -139,22 +139,28 @@ bool DataFolder::remove(const QString &fileName) const
     return QFile::remove(filePath(fileName));
 }
 
-int DataFolder::removeAbandonedSaves(const QString &folderPath, const QDateTime &before)
+int DataFolder::removeAbandonedSaves(const QString &folderPath, const QDateTime &before,
+                                     const std::function<void(FolderListing &&)> &listed)
 {
     const QDir folder(folderPath);
     // One plain listing: the folder may hold a hundred thousand files, and
     // this runs at every start.
     QList<QByteArray> candidates;
-    FolderReader(folder.absolutePath()).list([&candidates](QByteArrayView name) {
-        if (name.size() < 8 || name[name.size() - 7] != '.')
-            return;
-        for (qsizetype i = name.size() - 6; i < name.size(); ++i) {
-            const char c = name[i];
-            if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+    FolderListing listing;
+    listing.list(
+        FolderReader(folder.absolutePath()), FolderReader::nowNs(), FileStamp::coarsestTimeNs,
+        [&candidates](QByteArrayView name) {
+            if (name.size() < 8 || name[name.size() - 7] != '.')
                 return;
-        }
-        candidates.append(name.toByteArray());
-    });
+            for (qsizetype i = name.size() - 6; i < name.size(); ++i) {
+                const char c = name[i];
+                if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+                    return;
+            }
+            candidates.append(name.toByteArray());
+        });
+    if (listed)
+        listed(std::move(listing));
     int removed = 0;
     for (const QByteArray &encoded : std::as_const(candidates)) {
         const QString name = QFile::decodeName(encoded);

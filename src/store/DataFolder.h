@@ -10,6 +10,7 @@
 #include <memory>
 
 class FolderIndex;
+class FolderListing;
 class QIODevice;
 class RecordReader;
 class RecordWriter;
@@ -78,7 +79,9 @@ public:
     // a younger one may be another workstation's save in progress. Returns
     // how many were removed.
     // Works on the folder's path alone, so it may run on a thread of its own.
-    static int removeAbandonedSaves(const QString &folderPath, const QDateTime &before);
+    // The listing it takes is handed to `listed` before anything is removed.
+    static int removeAbandonedSaves(const QString &folderPath, const QDateTime &before,
+                                    const std::function<void(FolderListing &&)> &listed = {});
 
     // What the gatherings across every job card have read, for the whole
     // run; shared by the copies of this folder. Every write and deletion

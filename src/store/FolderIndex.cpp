@@ -35,6 +35,8 @@ const std::optional<CardFields> &FolderIndex::card(const QByteArray &fileName)
 
 const FolderListing &FolderIndex::listing()
 {
+    if (m_expectedListing.valid())
+        m_listing = m_expectedListing.get();
     m_listing.refresh(m_reader, m_nowNs, m_timeStepNs);
     return m_listing;
 }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <future>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -53,6 +54,13 @@ public:
 
     // The folder's names, listed again only when the folder changed.
     const FolderListing &listing();
+    // A listing being taken elsewhere (the start's tidying lists the folder
+    // anyway): the first call of listing() waits for it instead of listing
+    // again, and judges it as any other.
+    void expectListing(std::future<FolderListing> listing)
+    {
+        m_expectedListing = std::move(listing);
+    }
 
     // The program wrote, replaced or removed the file.
     void forget(const QString &fileName);
@@ -99,6 +107,7 @@ private:
 
     FolderReader m_reader;
     FolderListing m_listing;
+    std::future<FolderListing> m_expectedListing;
     qint64 m_nowNs = 0;
     qint64 m_timeStepNs = FileStamp::coarsestTimeNs;
     // By decoding function; a gathering uses one or two, so a short list.
