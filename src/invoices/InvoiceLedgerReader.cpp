@@ -54,7 +54,7 @@ QList<IncomeRow> invoicedIn(QByteArrayView bytes)
             !row.isPayment())
             break;
         if (row.isInvoiced())
-            rows.append(row);
+            rows.append(std::move(row));
     }
     return rows;
 }
@@ -75,7 +75,7 @@ QList<OutgoingRow> purchaseInvoicesIn(QByteArrayView bytes)
         if (!readRow(scanner, row, outgoingFieldOrder))
             break;
         if (!row.nfspe.isEmpty())
-            rows.append(row);
+            rows.append(std::move(row));
     }
     return rows;
 }
