@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 class TestDataFolder : public QObject
 {
@@ -60,6 +61,22 @@ private slots:
         QCOMPARE(QDir(outer->path()).entryList(QDir::Files).size(), 0);
         QCOMPARE(QDir(outer->filePath(QStringLiteral("a"))).entryList(QDir::Files).size(), 0);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 0);
+    }
+
+    // A pipe where a file should be would hold the program waiting for a
+    // writer; a link to a device would never end. Both read as no file.
+    void readsNoPipeOrDevice()
+    {
+        const auto dir = Fixtures::copyOf();
+        const DataFolder folder(dir->path());
+        QCOMPARE(
+            ::mkfifo(QFile::encodeName(dir->filePath(QStringLiteral("Gestrum-tubo"))).constData(),
+                     0600),
+            0);
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"),
+                            dir->filePath(QStringLiteral("Gestrum-zero"))));
+        for (const QString &name : {QStringLiteral("Gestrum-tubo"), QStringLiteral("Gestrum-zero")})
+            QVERIFY2(!folder.openForReading(name), qPrintable(name));
     }
 
     void writesWholeFilesAndDeletes()

@@ -339,6 +339,27 @@ private slots:
         QVERIFY(!index.listing().contains("Gestrum-A-schedaC 1"));
     }
 
+    // What stands where a card should be and is no file: a pipe gives no
+    // bytes without waiting for a writer, a device that never ends is no card.
+    void aPipeOrADeviceIsNoCard()
+    {
+        auto dir = Fixtures::copyOf();
+        const QByteArray pipe =
+            QFile::encodeName(dir->filePath(QStringLiteral("Gestrum-A-schedaC 1")));
+        QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"),
+                            dir->filePath(QStringLiteral("Gestrum-A-schedaC 2"))));
+        FolderIndex index(dir->path());
+        index.beginGathering();
+        QVERIFY(!index.card("Gestrum-A-schedaC 1").has_value());
+        QVERIFY(!index.card("Gestrum-A-schedaC 2").has_value());
+        // Reading goes on as before.
+        Fixtures::writeBytes(dir->filePath(QStringLiteral("Gestrum-A-schedaC 3")),
+                             "\"rilievo\",\"\",\"\",\"\",\"100,00\",\"\",\"\",\"\",\"\",\"\"\r\n");
+        QCOMPARE(index.card("Gestrum-A-schedaC 3").value_or(CardFields{})[RegistryModel::Onor],
+                 QStringLiteral("100,00"));
+    }
+
     // The start lists the folder beside it; the first gathering takes that
     // listing, and lists again when the folder changed since.
     void aListingTakenAtTheStartIsJudgedAsAnyOther()

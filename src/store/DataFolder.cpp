@@ -79,6 +79,10 @@ std::unique_ptr<QIODevice> DataFolder::openForReading(const QString &fileName) c
     if (!isSafeFileName(fileName))
         return nullptr;
     remember(fileName);
+    // Only a file: a pipe in its place would hold the program waiting for a
+    // writer, a device would never end.
+    if (m_seen->value(fileName).first < 0)
+        return nullptr;
     auto file = std::make_unique<QFile>(filePath(fileName));
     if (!file->open(QIODevice::ReadOnly))
         return nullptr;

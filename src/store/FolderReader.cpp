@@ -55,18 +55,32 @@ int FolderReader::folder() const
 
 bool FolderReader::read(const char *name, QByteArrayView &bytes)
 {
-    const int fd = ::openat(folder(), name, O_RDONLY | O_CLOEXEC);
+    // Not blocking: a pipe put where a file should be would wait forever
+    // for a writer. A regular file ignores the flag.
+    const int fd = ::openat(folder(), name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return false;
     if (m_buffer.isEmpty())
-        m_buffer.resize(1 << 16);
-    // Read to the end, as the files are small: no look at the file's size,
-    // which costs more than the last, empty read.
+        m_buffer.resize(initialBuffer);
+    // No look at the file's size, which costs a call of its own: a regular
+    // file's read gives fewer bytes than asked only at the file's end (a
+    // read from a local or network file system is not cut short by a
+    // signal), so a read that does not fill the buffer ends the file.
     qsizetype filled = 0;
     for (;;) {
-        if (filled == m_buffer.size())
+        if (filled == m_buffer.size()) {
+            // No data file comes near this: what keeps giving bytes is a
+            // device, not a record.
+            if (m_buffer.size() >= largestFile) {
+                ::close(fd);
+                m_buffer.resize(initialBuffer);
+                m_buffer.squeeze();
+                return false;
+            }
             m_buffer.resize(m_buffer.size() * 2);
-        const ssize_t got = ::read(fd, m_buffer.data() + filled, size_t(m_buffer.size() - filled));
+        }
+        const qsizetype asked = m_buffer.size() - filled;
+        const ssize_t got = ::read(fd, m_buffer.data() + filled, size_t(asked));
         if (got < 0 && filled == 0 && errno == EISDIR) {
             ::close(fd);
             return false;
@@ -74,6 +88,8 @@ bool FolderReader::read(const char *name, QByteArrayView &bytes)
         if (got <= 0)
             break;
         filled += got;
+        if (got < asked)
+            break;
     }
     ::close(fd);
     bytes = QByteArrayView(m_buffer.constData(), filled);

@@ -20,9 +20,10 @@ public:
     FolderReader(const FolderReader &) = delete;
     FolderReader &operator=(const FolderReader &) = delete;
 
-    // Reads a whole file; false when it cannot be opened or is a folder (as
-    // QFile refuses it). The bytes stay valid until the next read. A failed
-    // read keeps what came before it, so a damaged file reads like a short one.
+    // Reads a whole file; false when it cannot be opened, is a folder (as
+    // QFile refuses it) or gives more bytes than any data file holds (16 MiB). The bytes stay valid
+    // until the next read. A failed read keeps what came before it, so a damaged file reads like a
+    // short one.
     bool read(const char *name, QByteArrayView &bytes);
 
     // The stamp of a file; a missing one when it cannot be looked at.
@@ -37,6 +38,9 @@ public:
 
 private:
     int folder() const;
+
+    static constexpr qsizetype initialBuffer = qsizetype(1) << 16;
+    static constexpr qsizetype largestFile = qsizetype(1) << 24;
 
     QByteArray m_path;
     mutable int m_folder = -1;
