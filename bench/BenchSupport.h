@@ -11,6 +11,7 @@
 #include "shell/WebBrowser.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -44,6 +45,35 @@ class NoOpener : public DocumentOpener
 {
 public:
     bool open(const QString &) override { return true; }
+};
+
+// The documents a benchmark writes into the data folder's "documenti",
+// removed when told (untimed) and at its end: a benchmark leaves none
+// behind, and every run meets the same folder (a document's name is
+// numbered past the copies already there).
+class WrittenDocuments
+{
+public:
+    explicit WrittenDocuments(const QString &dataFolderPath)
+        : m_folder(dataFolderPath + QStringLiteral("/documenti")), m_before(names())
+    {}
+    ~WrittenDocuments() { remove(); }
+    WrittenDocuments(const WrittenDocuments &) = delete;
+    WrittenDocuments &operator=(const WrittenDocuments &) = delete;
+
+    void remove() const
+    {
+        for (const QString &name : names()) {
+            if (!m_before.contains(name))
+                QFile::remove(m_folder.filePath(name));
+        }
+    }
+
+private:
+    QStringList names() const { return m_folder.entryList(QDir::Files); }
+
+    QDir m_folder;
+    QStringList m_before;
 };
 
 class NoBrowser : public WebBrowser
@@ -99,8 +129,10 @@ inline QString milliseconds(qint64 nanoseconds, int decimals = 2)
     return QString::number(double(nanoseconds) / 1e6, 'f', decimals);
 }
 
-// The best of `repeat` runs of the work, in milliseconds.
-inline double bestMs(int repeat, const std::function<void()> &work)
+// The best of `repeat` runs of the work, in milliseconds; `after`, untimed,
+// follows each run.
+inline double bestMs(int repeat, const std::function<void()> &work,
+                     const std::function<void()> &after = {})
 {
     double best = 1e18;
     QElapsedTimer timer;
@@ -108,6 +140,8 @@ inline double bestMs(int repeat, const std::function<void()> &work)
         timer.start();
         work();
         best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
+        if (after)
+            after();
     }
     return best;
 }

@@ -41,7 +41,8 @@ constexpr int invoicedYear = 2007;
 // job card 1 open in the ledger, a payment typed in its first free row.
 struct Run
 {
-    explicit Run(const QString &folderPath) : session(folderPath, dialogs, opener, browser)
+    explicit Run(const QString &folderPath)
+        : written(folderPath), session(folderPath, dialogs, opener, browser)
     {
         StudioSettings &studio = session.studio();
         studio.nom = QStringLiteral("Studio di prova");
@@ -80,6 +81,7 @@ struct Run
     SilentDialogs dialogs;
     NoOpener opener;
     NoBrowser browser;
+    WrittenDocuments written;
     Session session;
     QString number;
 };

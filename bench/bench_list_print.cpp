@@ -85,6 +85,7 @@ int main(int argc, char *argv[])
     SilentDialogs dialogs;
     NoOpener opener;
     NoBrowser browser;
+    const WrittenDocuments written(folderPath);
     Session session(folderPath, dialogs, opener, browser);
     session.registry().load();
     StudioSettingsModel &studio = session.studioSettings();

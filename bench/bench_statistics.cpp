@@ -120,6 +120,7 @@ int main(int argc, char *argv[])
         << " suppliers; best of " << arguments.repeat << " runs after a warm-up\n";
     out << "option                              first ms  repeated ms   floor ms   ratios        "
            "files\n";
+    const WrittenDocuments written(folderPath);
     for (const Row &row : rows) {
         const auto [first, floor] =
             firstBesideFloor(arguments.repeat, folderPath, row.files, bareread, [&] {
@@ -129,10 +130,13 @@ int main(int argc, char *argv[])
                 StatisticsModel freshModel(fresh, fresh.registry(),
                                            [] { return QDate(2007, 6, 1); });
                 // Opened on the whole of 2007 by its date: a year set would gather.
-                return bestMs(1, [&] { freshModel.choose(row.option); });
+                return bestMs(
+                    1, [&] { freshModel.choose(row.option); }, [&] { written.remove(); });
             });
         model.choose(row.option); // warm-up
-        const double repeated = bestMs(arguments.repeat, [&] { model.choose(row.option); });
+        written.remove();
+        const double repeated = bestMs(
+            arguments.repeat, [&] { model.choose(row.option); }, [&] { written.remove(); });
         out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
                    .arg(QString::number(row.option) + u' ' + caption(row.option), -34)
                    .arg(first, 9, 'f', 1)
