@@ -6,7 +6,8 @@
 //     the opener, the income saved again;
 //   - the numbering alone;
 //   - the all-cards walk over the customers;
-// each the first time in a run (a fresh session: nothing read yet) and
+// each the first time in a run (a fresh session: nothing read yet, the
+// start's tidying beside it finished) and
 // repeated in the same session. The floor is the C loop bareread over
 // exactly the files the gathering needs, on the same warm folder, measured
 // between the program's runs so that both meet the same load of the machine.
@@ -190,7 +191,12 @@ int main(int argc, char *argv[])
         std::map<QString, QList<double>> kept = times;
         times["floor numbering"].append(bareReadFloorMs(folderPath, files.numbering));
         std::unique_ptr<Run> run;
-        const auto fresh = [&] { run = std::make_unique<Run>(folderPath); };
+        // A fresh session, once the start's tidying beside it has finished
+        // (its listing of the folder then serves the first all-cards walk).
+        const auto fresh = [&] {
+            run = std::make_unique<Run>(folderPath);
+            run->session.abandonedSavesRemoved();
+        };
         const auto same = [] {};
         timed("click first", fresh, [&] { run->click(row); });
         timed("click repeated", same, [&] { run->click(row); });
