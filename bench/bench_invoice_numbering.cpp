@@ -194,6 +194,7 @@ int main(int argc, char *argv[])
         // A fresh session, once the start's tidying beside it has finished
         // (its listing of the folder then serves the first all-cards walk).
         const auto fresh = [&] {
+            run.reset(); // its documents removed before the next run looks
             run = std::make_unique<Run>(folderPath);
             run->session.abandonedSavesRemoved();
         };
