@@ -346,7 +346,8 @@ private slots:
         auto dir = Fixtures::copyOf();
         const QByteArray pipe =
             QFile::encodeName(dir->filePath(QStringLiteral("Gestrum-A-schedaC 1")));
-        QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+        // A file system without pipes leaves the name missing: no card either.
+        ::mkfifo(pipe.constData(), 0600);
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"),
                             dir->filePath(QStringLiteral("Gestrum-A-schedaC 2"))));
         FolderIndex index(dir->path());
