@@ -59,30 +59,16 @@ void markReadable(QLineEdit *field, bool readable)
         field->setStyleSheet(style);
 }
 
-namespace {
-
-QLabel *setUp(QLabel *label, const QString &objectName, const QRect &geometry, const QString &style,
-              const QString &tooltip)
-{
-    label->setObjectName(objectName);
-    label->setGeometry(geometry);
-    label->setStyleSheet(style);
-    label->setToolTip(tooltip);
-    return label;
-}
-
-} // namespace
-
 QLabel *label(QWidget *parent, const QString &objectName, const QString &text,
               const QRect &geometry, const QString &style, const QString &tooltip)
 {
-    return setUp(new QLabel(text, parent), objectName, geometry, style, tooltip);
-}
-
-QLabel *cellLabel(QWidget *parent, const QString &objectName, const QRect &geometry,
-                  const QString &style, const QString &tooltip)
-{
-    return setUp(new ElidingLabel(parent), objectName, geometry, style, tooltip);
+    // A text too wide for its label is drawn smaller or cut, never clipped.
+    auto *l = new ElidingLabel(text, parent);
+    l->setObjectName(objectName);
+    l->setGeometry(geometry);
+    l->setStyleSheet(style);
+    l->setToolTip(tooltip);
+    return l;
 }
 
 QLineEdit *shownFigure(QWidget *parent, const QString &objectName, const QRect &geometry,

@@ -31,9 +31,6 @@ void markReadable(QLineEdit *field, bool readable);
 
 QLabel *label(QWidget *parent, const QString &objectName, const QString &text,
               const QRect &geometry, const QString &style, const QString &tooltip = QString());
-// A label in a row of a table: a text too wide for it ends in "…".
-QLabel *cellLabel(QWidget *parent, const QString &objectName, const QRect &geometry,
-                  const QString &style, const QString &tooltip = QString());
 // Makes the label's font smaller, half a point at a time down to
 // `smallest`, until every word of its text fits its width.
 void fitWords(QLabel *label, qreal smallest = 5.5);

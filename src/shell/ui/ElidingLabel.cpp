@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QStyle>
+#include <QTextDocument>
 
 void ElidingLabel::paintEvent(QPaintEvent *event)
 {
@@ -17,7 +18,10 @@ void ElidingLabel::paintEvent(QPaintEvent *event)
         area.setLeft(area.left() + inset);
     else if (inset > 0 && (align & Qt::AlignRight))
         area.setRight(area.right() - inset);
-    if (metrics.horizontalAdvance(text()) <= area.width()) {
+    // Lines broken, by the label or in the text, and rich text are drawn as
+    // they are.
+    if (wordWrap() || text().contains(u'\n') || Qt::mightBeRichText(text()) ||
+        metrics.horizontalAdvance(text()) <= area.width()) {
         QLabel::paintEvent(event);
         return;
     }

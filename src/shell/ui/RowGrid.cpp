@@ -47,7 +47,8 @@ QWidget *RowGrid::make(QWidget *parent, const GridColumn &column, int row, int c
     const QRect geometry = cellRect(c, row);
     switch (column.kind) {
     case Kind::Label:
-        return CanvasControls::cellLabel(parent, name, geometry, column.style, column.tooltip);
+        return CanvasControls::label(parent, name, QString(), geometry, column.style,
+                                     column.tooltip);
     case Kind::Field:
     case Kind::Amount:
     case Kind::ShownAmount: {
