@@ -12,6 +12,9 @@
 
 namespace {
 
+const QString costTooLargeHint =
+    QStringLiteral("il costo totale supera 999.999.999.999,99: correggere le ore o il costo "
+                   "orario");
 const QString firstStepHint =
     QStringLiteral("immettere i dati necessari alla gestione delle fasi del lavoro");
 
@@ -175,14 +178,11 @@ void PhaseSheetModel::recompute()
         m_totals.costtot.clear();
         m_totals.rest.clear();
         m_totals.att.clear();
-        setStepHint(QStringLiteral("il costo totale supera 999.999.999.999,99: correggere le ore "
-                                   "o il costo orario"));
+        setStepHint(costTooLargeHint);
     } else if (!unreadable.isEmpty())
         setStepHint(unreadable.join(QStringLiteral(", ")) +
                     QStringLiteral(": non è un numero, è contato 0"));
-    else if (stepHint() != firstStepHint && (stepHint().endsWith(QStringLiteral("contato 0")) ||
-                                             stepHint().startsWith(QStringLiteral("il costo totale "
-                                                                                  "supera"))))
+    else if (stepHint() == costTooLargeHint || stepHint().endsWith(QStringLiteral("contato 0")))
         setStepHint(firstStepHint);
 }
 

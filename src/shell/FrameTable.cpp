@@ -59,6 +59,22 @@ WindowSpec spec(WindowId id, const char *objectName, const char *title, const ch
     return window;
 }
 
+// The way back to the registry window beside a window's step hint.
+EntryButton backToRegistry(const char *objectName, const QRect &geometry)
+{
+    return {QString::fromUtf8(objectName), QStringLiteral("A&nagrafica"),
+            QStringLiteral("cliccare per visualizzare la finestra Anagrafica"), geometry,
+            FrameAction::Fin2};
+}
+
+// The print button beside a window's step hint.
+EntryButton printButton(const char *objectName, const QRect &geometry,
+                        const char *tooltip = "cliccare per stampare i dati della finestra")
+{
+    return {QString::fromUtf8(objectName), QStringLiteral("&Stampa"), QString::fromUtf8(tooltip),
+            geometry, FrameAction::FilePrint};
+}
+
 QList<WindowSpec> buildWindows()
 {
     using A = FrameAction;
@@ -110,16 +126,8 @@ QList<WindowSpec> buildWindows()
     // takes two lines: the hints wrap.
     phases.bottom.passo = {6, 368, 222, 30};
     phases.bottom.exitObjectName = "cmdesci";
-    phases.forward = EntryButton{"indietro",
-                                 "A&nagrafica",
-                                 "cliccare per visualizzare la finestra Anagrafica",
-                                 {292, 374, 62, 22},
-                                 A::Fin2};
-    phases.print = EntryButton{"stampadati",
-                               "&Stampa",
-                               "cliccare per stampare i dati della finestra",
-                               {236, 374, 56, 22},
-                               A::FilePrint};
+    phases.forward = backToRegistry("indietro", {292, 374, 62, 22});
+    phases.print = printButton("stampadati", {236, 374, 56, 22});
     phases.printCaption = "S&tampa dati finestra";
 
     WindowSpec letters = spec(WindowId::Letters, "lettere", "Gestrum: corrispondenza",
@@ -127,11 +135,7 @@ QList<WindowSpec> buildWindows()
     letters.toolbar = {A::FileSave, A::ToolbarPrint, A::ToolbarPrint, A::EditCheck, A::EditClear};
     letters.bottom.passo = {6, 368, 282, 30};
     letters.exitObjectName = "usci";
-    letters.forward = EntryButton{"indietro",
-                                  "A&nagrafica",
-                                  "cliccare per visualizzare la finestra Anagrafica",
-                                  {292, 374, 62, 22},
-                                  A::Fin2};
+    letters.forward = backToRegistry("indietro", {292, 374, 62, 22});
 
     WindowSpec ledger = spec(WindowId::Ledger, "acconti", "Gestrum: entrate e uscite",
                              "guidaacconti", "Entrate e uscite", Reach::RecordedPointThenChecked);
@@ -147,16 +151,8 @@ QList<WindowSpec> buildWindows()
                      "cliccare per visualizzare il Sommario della guida",
                      "cmdesci",
                      "US&CITA"};
-    ledger.forward = EntryButton{"Command5",
-                                 "A&nagrafica",
-                                 "cliccare per visualizzare la finestra Anagrafica",
-                                 {354, 372, 68, 22},
-                                 A::Fin2};
-    ledger.print = EntryButton{"stampa",
-                               "&Stampa",
-                               "cliccare per stampare i dati della finestra",
-                               {298, 372, 52, 22},
-                               A::FilePrint};
+    ledger.forward = backToRegistry("Command5", {354, 372, 68, 22});
+    ledger.print = printButton("stampa", {298, 372, 52, 22});
     ledger.printCaption = "S&tampa dati finestra";
     // The name "stampa" belongs to the window's print button.
     ledger.printObjectName = "stampare";
@@ -195,11 +191,7 @@ QList<WindowSpec> buildWindows()
     statistics.bottom.passoTooltip =
         QStringLiteral("indicazioni sulla corretta procedura di gestione della finestra");
     statistics.bottom.aiutoTooltip = QStringLiteral("cliccare per avere gli aiuti in linea");
-    statistics.forward = EntryButton{"anag",
-                                     "A&nagrafica",
-                                     "cliccare per visualizzare la finestra Anagrafica",
-                                     {282, 374, 72, 22},
-                                     A::Fin2};
+    statistics.forward = backToRegistry("anag", {282, 374, 72, 22});
     statistics.printCaption = "S&tampa risultati della richiesta";
     WindowSpec maxims =
         spec(WindowId::Maxims, "massime", "Gestrum: massime", "guidamassime", "Massime");
@@ -222,11 +214,8 @@ QList<WindowSpec> buildWindows()
                         "cliccare per visualizzare il Sommario della guida",
                         "cmdesci",
                         QString()};
-    templates.print = EntryButton{"stampa",
-                                  "&Stampa",
-                                  "cliccare per esportare il documento su Word",
-                                  {262, 374, 56, 22},
-                                  A::FilePrint};
+    templates.print =
+        printButton("stampa", {262, 374, 56, 22}, "cliccare per esportare il documento su Word");
     templates.printCaption = "Stampa modello visualizzato";
     // The name "stampa" belongs to the window's export button.
     templates.printObjectName = "stampare";

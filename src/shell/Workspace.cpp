@@ -21,8 +21,8 @@ Workspace::Workspace(const QString &dataFolderPath, Dialogs &dialogs, DocumentBu
 {
     // Ten minutes is far beyond any save, so no workstation's save in
     // progress is taken for one abandoned. Listing a large folder takes a
-    // while: the start does not wait for it.
-    // Its listing serves the first gathering across every job card.
+    // while: the start does not wait for it, and the listing then serves the
+    // first gathering across every job card.
     std::promise<FolderListing> listed;
     m_dataFolder.index().expectListing(listed.get_future());
     m_tidying = std::async(std::launch::async, [path = m_dataFolder.path(),

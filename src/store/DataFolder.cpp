@@ -38,9 +38,11 @@ DataFolder::DataFolder(const QString &path)
       m_overwriteCheck(std::make_shared<OverwriteCheck>())
 {}
 
-void DataFolder::remember(const QString &fileName) const
+QPair<qint64, qint64> DataFolder::remember(const QString &fileName) const
 {
-    m_seen->insert(fileName, sizeAndTime(filePath(fileName)));
+    const QPair<qint64, qint64> seen = sizeAndTime(filePath(fileName));
+    m_seen->insert(fileName, seen);
+    return seen;
 }
 
 bool DataFolder::changedBehindUs(const QString &fileName) const
@@ -78,10 +80,9 @@ std::unique_ptr<QIODevice> DataFolder::openForReading(const QString &fileName) c
 {
     if (!isSafeFileName(fileName))
         return nullptr;
-    remember(fileName);
     // Only a file: a pipe in its place would hold the program waiting for a
     // writer, a device would never end.
-    if (m_seen->value(fileName).first < 0)
+    if (remember(fileName).first < 0)
         return nullptr;
     auto file = std::make_unique<QFile>(filePath(fileName));
     if (!file->open(QIODevice::ReadOnly))

@@ -90,8 +90,9 @@ public:
 
 private:
     bool fail(const QString &fileName, const QString &error, bool declined = false) const;
-    // What the file looks like now (size, modification time), taken as seen.
-    void remember(const QString &fileName) const;
+    // What the file looks like now (size, modification time; size -1 for
+    // anything but a file), taken as seen.
+    QPair<qint64, qint64> remember(const QString &fileName) const;
     bool changedBehindUs(const QString &fileName) const;
 
     QDir m_dir;
